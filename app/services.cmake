@@ -1,0 +1,1 @@
+# quorvel_services: toolkit-free library of the app services

@@ -1,0 +1,1 @@
+# quorvel_windows and the quorvel executable

@@ -1,0 +1,1 @@
+# window tests of quorvel_windows
