@@ -1,0 +1,268 @@
+#include "CSimpleDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kDialogGrey(246, 246, 246);
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256}) {
+        const QString file = QStringLiteral(":/images/icon128_%1.png").arg(size);
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(size, size));
+        }
+    }
+    return icon;
+}
+
+// The rounding of a 32-bit multiply-then-divide, as dialog units are mapped.
+int MulDiv(int number, int numerator, int denominator) {
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
+}
+
+Qt::Alignment StaticAlignment(unsigned style) {
+    if (style & kAlignRight) {
+        return Qt::AlignRight | Qt::AlignTop;
+    }
+    if (style & kAlignCenter) {
+        return Qt::AlignHCenter | Qt::AlignTop;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Read-only boxes show the dialog's grey; editable ones keep the system's colours.
+void PaintReadOnlyGrey(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, kDialogGrey);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent)
+    : QDialog(parent), m_template(FindDialogTemplate(templateId)) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont dialogFont = QApplication::font();
+    dialogFont.setPointSize(9);
+    setFont(dialogFont);
+    setWindowIcon(ProgramIcon());
+    if (m_template != nullptr) {
+        setWindowTitle(QString::fromUtf8(m_template->caption));
+    }
+    ApplyDialogLook();
+}
+
+void CSimpleDlg::ApplyDialogLook() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kDialogGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+QPoint CSimpleDlg::DialogBaseUnits() const {
+    const QFontMetrics metrics(font());
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QRect CSimpleDlg::MapDialogRect(int x, int y, int cx, int cy) const {
+    const QPoint base = DialogBaseUnits();
+    return {MulDiv(x, base.x(), 4), MulDiv(y, base.y(), 8), MulDiv(cx, base.x(), 4),
+            MulDiv(cy, base.y(), 8)};
+}
+
+QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* parent) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        return button;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(StaticAlignment(control.style));
+        label->setWordWrap((control.style & kWordWrap) != 0);
+        return label;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(parent);
+        label->setPixmap(windowIcon().pixmap(32, 32));
+        return label;
+    }
+    case ControlKind::Edit: {
+        if (control.style & kMultiLine) {
+            auto* edit = new QPlainTextEdit(parent);
+            edit->setReadOnly((control.style & kReadOnly) != 0);
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            edit->setHorizontalScrollBarPolicy((control.style & kHScroll) ? Qt::ScrollBarAlwaysOn
+                                                                          : Qt::ScrollBarAsNeeded);
+            edit->setVerticalScrollBarPolicy((control.style & kVScroll) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+            if (control.style & kReadOnly) {
+                PaintReadOnlyGrey(edit);
+            }
+            return edit;
+        }
+        auto* edit = new QLineEdit(parent);
+        edit->setReadOnly((control.style & kReadOnly) != 0);
+        if (control.style & kReadOnly) {
+            PaintReadOnlyGrey(edit);
+        }
+        return edit;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        return combo;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(text, parent);
+    }
+    return nullptr;
+}
+
+void CSimpleDlg::BuildControls() {
+    m_client = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_client);
+    if (m_template == nullptr) {
+        return;
+    }
+    m_client->setFixedSize(MapDialogRect(0, 0, m_template->cx, m_template->cy).size());
+
+    QWidget* previousTabStop = nullptr;
+    for (const ControlTemplate& control : m_template->controls) {
+        QWidget* widget = CreateControl(control, m_client);
+        if (widget == nullptr) {
+            continue;
+        }
+        if (control.id != IDC_STATIC) {
+            widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+            widget->setProperty("controlId", control.id);
+        }
+        QRect rect = MapDialogRect(control.x, control.y, control.cx, control.cy);
+        // A combo box's template height includes its drop-down list; the box itself is as tall
+        // as its font needs.
+        if (control.kind == ControlKind::ComboBox) {
+            rect.setHeight(widget->sizeHint().height());
+        }
+        if (control.kind == ControlKind::Icon) {
+            rect.setSize(QSize(32, 32));
+        }
+        widget->setGeometry(rect);
+        if (control.kind == ControlKind::GroupBox) {
+            // A group box only frames its neighbours; it must not cover them.
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+            widget->setFocusPolicy(Qt::NoFocus);
+            widget->lower();
+        } else if (control.style & kTabStop) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            if (previousTabStop != nullptr) {
+                setTabOrder(previousTabStop, widget);
+            }
+            previousTabStop = widget;
+        } else if (control.kind != ControlKind::Static && control.kind != ControlKind::Icon) {
+            widget->setFocusPolicy(Qt::ClickFocus);
+        }
+        if (control.style & kHidden) {
+            widget->hide();
+        }
+    }
+
+    if (auto* ok = GetDlgItemAs<QPushButton>(IDOK)) {
+        connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    }
+    if (auto* cancel = GetDlgItemAs<QPushButton>(IDCANCEL)) {
+        connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    }
+}
+
+QWidget* CSimpleDlg::GetDlgItem(int id) const {
+    if (m_client == nullptr) {
+        return nullptr;
+    }
+    return m_client->findChild<QWidget*>(QStringLiteral("control%1").arg(id),
+                                         Qt::FindDirectChildrenOnly);
+}
+
+bool CSimpleDlg::Create() {
+    if (m_created) {
+        return true;
+    }
+    m_created = true;
+    BuildControls();
+    return OnInitDialog();
+}
+
+int CSimpleDlg::DoModal() {
+    Create();
+    // A dialog opened from another one is owned by it, so it shows centred over it; the first
+    // dialog is centred on the screen.
+    if (parentWidget() == nullptr) {
+        QWidget* owner = QApplication::activeWindow();
+        if (owner != nullptr && owner != this) {
+            setParent(owner, windowFlags());
+        } else if (const QScreen* screen = QApplication::primaryScreen()) {
+            adjustSize();
+            const QRect available = screen->availableGeometry();
+            move(available.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CSimpleDlg::UpdateData(bool saveAndValidate) {
+    DoDataExchange(saveAndValidate);
+}
+
+void CSimpleDlg::DoDataExchange(bool /*saveAndValidate*/) {}
+
+bool CSimpleDlg::OnInitDialog() {
+    UpdateData(false);
+    setWindowIcon(ProgramIcon());
+    return true;
+}
+
+void CSimpleDlg::OnOK() {
+    UpdateData(true);
+    accept();
+}
+
+void CSimpleDlg::OnCancel() {
+    QDialog::reject();
+}
+
+void CSimpleDlg::reject() {
+    OnCancel();
+}

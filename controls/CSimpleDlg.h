@@ -1,0 +1,64 @@
+// The base of every dialog of the program: it builds the dialog's controls from its template
+// (dialog units turned into pixels from the dialog font), gives the dialog the program icon and
+// the flat light-grey background, and runs it modally. Derived dialogs bind their members in
+// DoDataExchange and set themselves up in OnInitDialog, as the template-driven dialogs they are.
+#pragma once
+
+#include "DialogTemplate.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+class CSimpleDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CSimpleDlg(int templateId, QWidget* parent = nullptr);
+
+    // Builds the controls and runs DoDataExchange and OnInitDialog once; DoModal calls it, and
+    // tests call it to look at a dialog without running its loop.
+    bool Create();
+    // Runs the dialog modally; IDOK or IDCANCEL.
+    int DoModal();
+
+    QWidget* GetDlgItem(int id) const;
+    template <typename Widget> Widget* GetDlgItemAs(int id) const {
+        return qobject_cast<Widget*>(GetDlgItem(id));
+    }
+
+    // Exchanges member values with the controls (towards them when saveAndValidate is false).
+    void UpdateData(bool saveAndValidate);
+
+    // Dialog units to pixels with the dialog's font, as a template's layout is computed.
+    QRect MapDialogRect(int x, int y, int cx, int cy) const;
+    QPoint DialogBaseUnits() const;
+
+    // The widget the controls sit on; a menu bar, when there is one, sits above it.
+    QWidget* ClientArea() const { return m_client; }
+
+    static constexpr int kBackground = 0xF6F6F6;
+
+    void reject() override;
+
+protected:
+    virtual void DoDataExchange(bool saveAndValidate);
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    // Makes the control of a template row; a derived dialog returns its own control class for the
+    // ids it subclasses and leaves the rest to the base.
+    virtual QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
+
+    const DialogTemplate* Template() const { return m_template; }
+
+private:
+    void BuildControls();
+    void ApplyDialogLook();
+
+    const DialogTemplate* m_template;
+    QWidget* m_client = nullptr;
+    bool m_created = false;
+};

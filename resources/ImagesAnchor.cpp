@@ -1,0 +1,1 @@
+// Gives the image resource library an object of its own; the images are its content.
