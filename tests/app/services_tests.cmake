@@ -1,1 +1,7 @@
-# tests of quorvel_services
+# Unit tests of quorvel_services: real files in temporary directories, real processes.
+add_executable(services_tests
+    ${CMAKE_CURRENT_LIST_DIR}/services_scan_real_tests.cpp
+)
+target_link_libraries(services_tests PRIVATE quorvel_services GTest::gtest_main)
+gtest_discover_tests(services_tests)
+set_target_properties(services_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
