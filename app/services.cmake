@@ -1,8 +1,23 @@
 # quorvel_services: the toolkit-free services of the calculator (files beside the executable,
 # settings and history, version text, opening web pages). No Qt here.
 add_library(quorvel_services STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/AppFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HistoryList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModuleDir.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProfileFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScanReal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VersionInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WebAddresses.cpp
 )
 target_include_directories(quorvel_services PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# The product version is compiled in from the project version.
+target_compile_definitions(quorvel_services PRIVATE
+    QUORVEL_VERSION_MAJOR=${Quorvel_VERSION_MAJOR}
+    QUORVEL_VERSION_MINOR=${Quorvel_VERSION_MINOR}
+    QUORVEL_VERSION_PATCH=${Quorvel_VERSION_PATCH}
+    QUORVEL_VERSION_TWEAK=${Quorvel_VERSION_TWEAK}
+)
+target_link_libraries(quorvel_services PRIVATE Threads::Threads)
 # Plain C++: keep the toolkit's code generators away.
 set_target_properties(quorvel_services PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ struct ScanCase {
     std::string text;
     double expected;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScanLeadingRealReads : public testing::TestWithParam<ScanCase> {};
 
@@ -63,6 +68,10 @@ struct NoNumberCase {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const NoNumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScanLeadingRealRejects : public testing::TestWithParam<NoNumberCase> {};
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Whole-file reading and replacing for the program's small text files.
+
+enum class ReadOutcome {
+    Read,     // the whole file is in the text
+    Missing,  // there is no such file
+    TooLarge, // the file holds more than the limit; the text holds its first limit bytes
+    Failed,   // it exists but cannot be read (a directory, no permission, an I/O error)
+};
+
+// Reads the file at path into text, at most maxBytes of it. text is emptied first.
+ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& text);
+
+// Replaces the file at path with contents, or creates it, atomically: the contents are written
+// to a new file beside it, flushed to the disk and renamed over it, so a failure at any point
+// leaves the old file whole and no temporary file behind. An existing file keeps its
+// permissions. False when the file was not replaced.
+bool ReplaceFileAtomically(const std::string& path, std::string_view contents);

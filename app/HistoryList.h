@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The calculated expressions, most recent first, no two equal, at most kMaxHistoryEntries,
+// and their file: each entry's bytes followed by CR LF, entry 0 first, no header.
+class HistoryList {
+public:
+    // Before each insertion a longer list loses its last entry, so it holds one more.
+    static constexpr std::size_t kMaxHistoryEntries = 17;
+
+    // A history.ini larger than this is read only up to it, and the line it cuts is dropped.
+    // The program itself never writes more: its expression box holds at most 32767
+    // characters, so 17 entries stay below 2.2 MiB.
+    static constexpr std::size_t kMaxHistoryFileBytes = 4 * 1024 * 1024;
+
+    // Puts text at the front (append false) or the end (append true). A text already present
+    // changes places with entry 0 instead. With kMaxHistoryEntries entries the last is dropped
+    // first, even when text turns out to be present. An empty text is ignored.
+    void AddHistory(std::string_view text, bool append);
+
+    // Adds, in file order and each at the end, the lines of the file at path: every run of CR
+    // and LF bytes separates lines, empty lines vanish, a NUL byte ends the content. A missing
+    // or unreadable file adds nothing.
+    void LoadHistory(const std::string& path);
+
+    // Replaces the file at path atomically with the entries; false when it was left as it was.
+    bool SaveHistory(const std::string& path) const;
+
+    // The index of the first entry that begins with text (byte for byte), or -1.
+    int FindHistoryMatch(std::string_view text) const;
+
+    std::size_t size() const { return m_entries.size(); }
+    // The entry at index; an empty text past the end.
+    const std::string& operator[](std::size_t index) const;
+    const std::vector<std::string>& entries() const { return m_entries; }
+
+private:
+    std::vector<std::string> m_entries;
+};
