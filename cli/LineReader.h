@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Splits standard input into lines of any length, reading it in large blocks.
+class LineReader {
+public:
+    // beforeRead runs before every read that may wait, so pending output is not held back
+    // from whoever is feeding the input line by line.
+    explicit LineReader(std::function<void()> beforeRead);
+
+    // The next line without its LF or CR LF, valid until the next call; false at the end.
+    bool Next(std::string_view& line);
+
+    bool ReadFailed() const { return m_bReadFailed; }
+
+private:
+    bool Fill();
+
+    std::function<void()> m_beforeRead;
+    std::vector<char> m_buffer;
+    std::size_t m_nStart = 0;
+    std::size_t m_nEnd = 0;
+    std::string m_strPartial; // the start of a line that runs past the buffer
+    std::string m_strLine;    // a line pieced together from several blocks
+    bool m_bAtEnd = false;
+    bool m_bReadFailed = false;
+};

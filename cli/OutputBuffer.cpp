@@ -1,0 +1,35 @@
+#include "OutputBuffer.h"
+
+#include "StreamIo.h"
+
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+} // namespace
+
+OutputBuffer::OutputBuffer(bool writeEachLine) : m_bWriteEachLine(writeEachLine) {
+    m_strPending.reserve(2 * kBlockSize);
+}
+
+OutputBuffer::~OutputBuffer() {
+    Flush();
+}
+
+void OutputBuffer::EndLine() {
+    m_strPending += '\n';
+    if (m_bWriteEachLine || m_strPending.size() >= kBlockSize) {
+        Flush();
+    }
+}
+
+void OutputBuffer::Flush() {
+    if (m_strPending.empty()) {
+        return;
+    }
+    // After a failed write (a closed pipe) the rest is dropped rather than retried.
+    if (!m_bFailed && !WriteOutput(m_strPending)) {
+        m_bFailed = true;
+    }
+    m_strPending.clear();
+}

@@ -1,0 +1,78 @@
+#include "StreamIo.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+std::ptrdiff_t ReadFd(int fd, char* buffer, std::size_t size) {
+    return _read(fd, buffer, static_cast<unsigned>(size > 0x40000000 ? 0x40000000 : size));
+}
+std::ptrdiff_t WriteFd(int fd, const char* data, std::size_t size) {
+    return _write(fd, data, static_cast<unsigned>(size > 0x40000000 ? 0x40000000 : size));
+}
+bool IsTerminal(int fd) {
+    return _isatty(fd) != 0;
+}
+#else
+std::ptrdiff_t ReadFd(int fd, char* buffer, std::size_t size) {
+    return ::read(fd, buffer, size);
+}
+std::ptrdiff_t WriteFd(int fd, const char* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+bool IsTerminal(int fd) {
+    return ::isatty(fd) != 0;
+}
+#endif
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const std::ptrdiff_t written = WriteFd(fd, data.data(), data.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::ptrdiff_t ReadInput(char* buffer, std::size_t size) {
+    for (;;) {
+        const std::ptrdiff_t count = ReadFd(0, buffer, size);
+        if (count >= 0 || errno != EINTR) {
+            return count < 0 ? -1 : count;
+        }
+    }
+}
+
+bool WriteOutput(std::string_view data) {
+    return WriteAll(1, data);
+}
+
+void WriteError(std::string_view data) {
+    WriteAll(2, data);
+}
+
+bool OutputIsTerminal() {
+    return IsTerminal(1);
+}
+
+void UseBinaryStreams() {
+#ifdef _WIN32
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+#endif
+}

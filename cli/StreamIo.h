@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The few calls into the system that the command-line tool makes, on the standard streams.
+
+// Reads what is available, at most `size` bytes; 0 at the end of input, -1 on an error.
+std::ptrdiff_t ReadInput(char* buffer, std::size_t size);
+
+// Writes all of `data` to standard output; false when that failed.
+bool WriteOutput(std::string_view data);
+
+// Writes to standard error, ignoring failures (there is nowhere left to report them).
+void WriteError(std::string_view data);
+
+bool OutputIsTerminal();
+
+// Bytes pass unchanged: no CR LF translation where the system would do it.
+void UseBinaryStreams();

@@ -1,0 +1,133 @@
+// quorvel-eval: the calculator's engine and result texts for scripts and batches.
+
+#include "Calculation.h"
+#include "LineReader.h"
+#include "OtherFormats.h"
+#include "OutputBuffer.h"
+#include "StreamIo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifndef QUORVEL_VERSION
+#error "QUORVEL_VERSION must name the product version"
+#endif
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: quorvel-eval [--bits 32|64] [--formats] [EXPRESSION ...]\n"
+    "Evaluates each EXPRESSION, or each line of standard input when none is given, and\n"
+    "prints one line for each: the result, the error message, or for an empty expression\n"
+    "the prompt.\n"
+    "\n"
+    "  --bits 32|64  width of the integers (default 64)\n"
+    "  --formats     follow each result by its five other formats\n"
+    "  --help        show this help and exit\n"
+    "  --version     show the version and exit\n"
+    "  --            take every later argument as an expression (one may begin with --)\n"
+    "\n"
+    "Exit status: 0 when every expression evaluated, 1 when one failed or was empty,\n"
+    "2 for a usage error.\n";
+
+struct Options {
+    bool bits32 = false;
+    bool formats = false;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string_view> expressions;
+    std::string error; // a usage error, when not empty
+};
+
+Options ParseArguments(int argc, char** argv) {
+    Options options;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc && options.error.empty(); ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || !argument.starts_with("--")) {
+            options.expressions.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--formats") {
+            options.formats = true;
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--bits" || argument.starts_with("--bits=")) {
+            std::string_view width;
+            if (argument.size() > 6) {
+                width = argument.substr(7);
+            } else if (i + 1 < argc) {
+                width = argv[++i];
+            }
+            if (width == "32" || width == "64") {
+                options.bits32 = width == "32";
+            } else {
+                options.error = "--bits takes 32 or 64";
+            }
+        } else {
+            options.error = "unknown option " + std::string(argument);
+        }
+    }
+    return options;
+}
+
+// Writes the result line (and the other formats); true when the expression evaluated.
+bool Report(std::string_view expression, const Options& options, OutputBuffer& output) {
+    const Calculation calculation = Calculate(expression, options.bits32);
+    output.Append(calculation.text);
+    output.EndLine();
+    if (calculation.ok && options.formats) {
+        const std::string formats = calculation.bits32 ? OtherFormatsText(calculation.value32)
+                                                       : OtherFormatsText(calculation.value64);
+        std::string_view rest = formats;
+        for (std::size_t lineEnd; (lineEnd = rest.find("\r\n")) != std::string_view::npos;
+             rest.remove_prefix(lineEnd + 2)) {
+            output.Append(rest.substr(0, lineEnd));
+            output.EndLine();
+        }
+        output.Append(rest);
+        output.EndLine();
+    }
+    return calculation.ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseBinaryStreams();
+    const Options options = ParseArguments(argc, argv);
+    if (!options.error.empty()) {
+        WriteError("quorvel-eval: " + options.error + "\n");
+        WriteError(kUsage);
+        return 2;
+    }
+    if (options.help) {
+        return WriteOutput(kUsage) ? 0 : 1;
+    }
+    if (options.version) {
+        return WriteOutput("quorvel-eval " QUORVEL_VERSION "\n") ? 0 : 1;
+    }
+
+    OutputBuffer output(OutputIsTerminal());
+    bool allEvaluated = true;
+    if (!options.expressions.empty()) {
+        for (const std::string_view expression : options.expressions) {
+            allEvaluated = Report(expression, options, output) && allEvaluated;
+        }
+    } else {
+        LineReader input([&output] { output.Flush(); });
+        std::string_view line;
+        while (input.Next(line)) {
+            allEvaluated = Report(line, options, output) && allEvaluated;
+        }
+        if (input.ReadFailed()) {
+            WriteError("quorvel-eval: cannot read standard input\n");
+            allEvaluated = false;
+        }
+    }
+    output.Flush();
+    return allEvaluated && !output.Failed() ? 0 : 1;
+}

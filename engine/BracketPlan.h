@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CalcValue.h"
+#include "ExprErr.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Evaluates every bracketed text of an expression once, innermost first, without recursion:
+// while the brackets are matched in one pass, each pair is evaluated as soon as its ')' is met,
+// and the pairs inside it, already evaluated, are read as finished values. So nesting depth
+// costs heap memory only, and every byte of the text is scanned a bounded number of times.
+//
+// Since a bracketed text evaluates to the same value or error wherever it stands, reading a
+// pair's stored outcome when the enclosing text reaches it gives the same values and errors, in
+// the same order, as evaluating its text afresh at that moment. After a failed pair nothing
+// later in the same enclosing text can be reached, so those pairs are not evaluated at all.
+template <typename T> class BracketPlan {
+public:
+    struct Bracket {
+        const char* open = nullptr;  // the '('
+        const char* close = nullptr; // its matching ')'
+        CalcValue<T> value;
+        std::unique_ptr<std::string> error; // the message when the text inside failed
+    };
+
+    // evaluate(begin, end, firstChild, value) evaluates the text [begin, end) whose own pairs
+    // are the records from firstChild on; it raises ExprErr on failure.
+    template <typename EvaluateText>
+    void Build(const char* begin, const char* end, EvaluateText evaluate) {
+        std::vector<Open> opens{{nullptr, 0, State::Live}}; // the whole text is the outermost
+        for (const char* p = begin; p != end; ++p) {
+            if (*p == '(') {
+                const State state =
+                    opens.back().state == State::Live ? State::Live : State::Skipped;
+                opens.push_back({p, m_brackets.size(), state});
+            } else if (*p == ')' && opens.size() > 1) {
+                const Open inner = opens.back();
+                opens.pop_back();
+                if (inner.state != State::Skipped) {
+                    Close(inner, p, evaluate, opens.back());
+                }
+            }
+        }
+    }
+
+    // The record of the pair opened at `open`, if it is the record at `index`: a '(' without a
+    // matching ')' has no record, and only such a '(' fails this test.
+    const Bracket* Find(std::size_t index, const char* open) const {
+        if (index < m_brackets.size() && m_brackets[index].open == open) {
+            return &m_brackets[index];
+        }
+        return nullptr;
+    }
+
+private:
+    enum class State : unsigned char {
+        Live,    // pairs inside are evaluated
+        Doomed,  // a pair inside failed, so nothing after it inside this one is ever reached
+        Skipped, // inside a doomed or skipped pair: never reached
+    };
+    struct Open {
+        const char* position;
+        std::size_t firstChild;
+        State state;
+    };
+
+    template <typename EvaluateText>
+    void Close(const Open& inner, const char* close, EvaluateText& evaluate, Open& outer) {
+        Bracket bracket;
+        bracket.open = inner.position;
+        bracket.close = close;
+        try {
+            evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
+        } catch (const ExprErr&) {
+            bracket.error = std::make_unique<std::string>(std::move(g_strExprError));
+        }
+        // The records of the pairs inside have been read; this pair's record replaces them.
+        m_brackets.erase(m_brackets.begin() + static_cast<std::ptrdiff_t>(inner.firstChild),
+                         m_brackets.end());
+        if (bracket.error != nullptr && outer.state == State::Live) {
+            outer.state = State::Doomed;
+        }
+        m_brackets.push_back(std::move(bracket));
+    }
+
+    std::vector<Bracket> m_brackets;
+};

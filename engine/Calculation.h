@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CalcValue.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr const char* kNotEnoughMemory = "Not Enough Memory";
+
+struct Calculation {
+    bool ok = false;     // the expression evaluated
+    std::string text;    // what the result box shows: result text, error message, or the prompt
+    bool bits32 = false; // which of the two values is meaningful
+    CalcValue<std::int32_t> value32;
+    CalcValue<std::int64_t> value64;
+};
+
+// Evaluates in 32-bit width when bits32, else 64-bit. An empty expression gives the prompt (ok
+// false). The expression ends at its first NUL, as the text of an edit box does.
+Calculation Calculate(std::string_view expression, bool bits32);

@@ -1,0 +1,13 @@
+#include "ExprErr.h"
+
+#include <utility>
+
+std::string g_strExprError;
+
+ExprErr::ExprErr(const char* message) {
+    g_strExprError = message != nullptr ? message : "Expression Error";
+}
+
+ExprErr::ExprErr(std::string message) {
+    g_strExprError = std::move(message);
+}

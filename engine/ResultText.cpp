@@ -1,0 +1,135 @@
+#include "ResultText.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kSignificantDigits = 17;
+constexpr int kDecimals = 6;
+
+std::string NonFiniteText(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 51;
+    const char* code = nullptr;
+    if (std::isinf(value)) {
+        code = "#INF00";
+    } else if ((mantissa & kQuietBit) == 0) {
+        code = "#SNAN0";
+    } else if (negative && mantissa == kQuietBit) {
+        code = "#IND00"; // the indefinite value of invalid operations
+    } else {
+        code = "#QNAN0";
+    }
+    return std::string(negative ? "-1." : "1.") + code;
+}
+
+// Adds one to the decimal digit string at `last`, carrying to the left; returns false when the
+// carry runs out of the front (all nines).
+bool IncrementDigits(char* first, char* last) {
+    for (char* p = last;; --p) {
+        if (*p != '9') {
+            ++*p;
+            return true;
+        }
+        *p = '0';
+        if (p == first) {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+std::string FormatRealText(double value) {
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
+    }
+    std::string text = std::signbit(value) ? "-" : "";
+    if (value == 0.0) {
+        return text + "0.000000";
+    }
+
+    // The exact decimal expansion: 767 significant digits hold every double exactly.
+    std::array<char, 800> exact{};
+    const auto written = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
+                                       std::chars_format::scientific, 766);
+    // exact reads d.ddd...e±XX: the digits sit at 0 and from 2 on.
+    const char* const exponentMark = std::find(exact.data(), written.ptr, 'e');
+    int exponent = std::atoi(exponentMark + 1);
+    std::array<char, kSignificantDigits> digits{};
+    digits[0] = exact[0];
+    std::copy_n(exact.data() + 2, kSignificantDigits - 1, digits.data() + 1);
+    if (exact[kSignificantDigits + 1] >= '5' &&
+        !IncrementDigits(digits.data(), digits.data() + kSignificantDigits - 1)) {
+        digits[0] = '1'; // 9.99...95 became 10.0...0
+        ++exponent;
+    }
+
+    // The digit for each power of ten: the 17 significant ones, zeros elsewhere. The digits
+    // string holds the whole part (at least one digit), then seven decimals for the rounding.
+    const int wholeDigits = exponent >= 0 ? exponent + 1 : 1;
+    std::string fixed(static_cast<std::size_t>(wholeDigits + kDecimals + 1), '0');
+    for (int i = 0; i < kSignificantDigits; ++i) {
+        // counted from the first whole digit; what lies beyond the seventh decimal is cut off
+        const int position = i + (exponent < 0 ? -exponent : 0);
+        if (position < static_cast<int>(fixed.size())) {
+            fixed[static_cast<std::size_t>(position)] = digits[static_cast<std::size_t>(i)];
+        }
+    }
+    const bool roundUp = fixed.back() >= '5';
+    fixed.pop_back();
+    if (roundUp && !IncrementDigits(fixed.data(), fixed.data() + fixed.size() - 1)) {
+        fixed.insert(fixed.begin(), '1');
+    }
+    const std::size_t point = fixed.size() - kDecimals;
+    text.append(fixed, 0, point);
+    text += '.';
+    text.append(fixed, point, kDecimals);
+    return text;
+}
+
+void TrimRealText(std::string& text) {
+    while (!text.empty()) {
+        if (text.back() != '0') {
+            return;
+        }
+        if (text.size() >= 2 && text[text.size() - 2] == '.') {
+            return;
+        }
+        text.pop_back();
+    }
+}
+
+namespace {
+
+template <typename T> std::string FormatValue(const CalcValue<T>& value) {
+    if (value.IsInteger()) {
+        std::array<char, 24> buffer{};
+        const auto written =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.nValue);
+        return std::string(buffer.data(), written.ptr);
+    }
+    if (value.IsReal()) {
+        std::string text = FormatRealText(value.dValue);
+        TrimRealText(text);
+        return text;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FormatResultText(const CalcValue<std::int32_t>& value) {
+    return FormatValue(value);
+}
+
+std::string FormatResultText(const CalcValue<std::int64_t>& value) {
+    return FormatValue(value);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CalcValue.h"
+
+#include <cstdint>
+#include <string>
+
+inline constexpr const char* kExpressionPrompt = "Please enter an expression, such as: 3.14*(1+3)";
+
+// A real in fixed-point notation with six decimals ("%f" as the program has always shown it):
+// rounded to 17 significant digits first (a tie away from zero), then half up at the sixth
+// decimal; digits past the 17th are zeros. Infinities and NaNs read 1.#INF00, -1.#IND00,
+// 1.#QNAN0 and 1.#SNAN0, with a minus sign whenever the sign bit is set.
+std::string FormatRealText(double value);
+
+// Drops trailing zeros but keeps one digit after the point: 12.560000 -> 12.56, 2.000000 -> 2.0.
+void TrimRealText(std::string& text);
+
+// The result box text of a successful evaluation: the integer in decimal, or the trimmed real.
+std::string FormatResultText(const CalcValue<std::int32_t>& value);
+std::string FormatResultText(const CalcValue<std::int64_t>& value);
