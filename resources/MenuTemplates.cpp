@@ -1,0 +1,39 @@
+#include "MenuTemplates.h"
+
+namespace {
+
+// The main window's menu bar: one drop-down with the about box, the update check and the help
+// page.
+constexpr std::array kMainMenu{
+    MenuTemplateItem{MF_POPUP | MF_END, 0, "Help(&H)"},
+    MenuTemplateItem{MF_STRING, ID_APP_ABOUT, "About"},
+    MenuTemplateItem{MF_STRING, ID_CHECKUPDATE, "Update"},
+    MenuTemplateItem{MF_STRING | MF_END, ID_HELP, "Help"},
+};
+
+struct StringResource {
+    std::uint32_t nID;
+    std::string_view strText;
+};
+
+constexpr std::array kStrings{
+    StringResource{IDS_ABOUTBOX, "About Calculator(&A)..."},
+};
+
+} // namespace
+
+std::span<const MenuTemplateItem> FindMenuTemplate(std::uint32_t nID) {
+    if (nID == IDR_MAIN_MENU) {
+        return kMainMenu;
+    }
+    return {};
+}
+
+std::string_view LoadResourceString(std::uint32_t nID) {
+    for (const StringResource& string : kStrings) {
+        if (string.nID == nID) {
+            return string.strText;
+        }
+    }
+    return {};
+}
