@@ -1,0 +1,24 @@
+#include "UpdateCheckThread.h"
+
+#include <system_error>
+#include <thread>
+#include <utility>
+
+int UpdateCheckThread(UpdateCheckRequest request, std::shared_ptr<UpdateCheckChannel> channel) {
+    // A closed dialog ends a fetch still waiting on the network instead of leaving it to its
+    // time-outs.
+    request.fetchOptions.cancelled = [&channel] { return channel->IsClosed(); };
+    std::string page;
+    const int result = FetchPage(request.checkAddress.c_str(), page, request.fetchOptions);
+    channel->Deliver(DecideUpdate(result, page, request.ownVersion));
+    return 0;
+}
+
+void StartUpdateCheck(UpdateCheckRequest request, std::shared_ptr<UpdateCheckChannel> channel) {
+    const double ownVersion = request.ownVersion;
+    try {
+        std::thread(UpdateCheckThread, std::move(request), channel).detach();
+    } catch (const std::system_error&) {
+        channel->Deliver(DecideUpdate(kFetchConnectionFailed, {}, ownVersion));
+    }
+}
