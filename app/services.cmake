@@ -2,11 +2,15 @@
 # settings and history, version text, opening web pages). No Qt here.
 add_library(quorvel_services STATIC
     ${CMAKE_CURRENT_LIST_DIR}/AppFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChildProcess.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HistoryList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModuleDir.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScanReal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UrlLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VersionInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebAddresses.cpp
 )
@@ -18,6 +22,7 @@ target_compile_definitions(quorvel_services PRIVATE
     QUORVEL_VERSION_PATCH=${Quorvel_VERSION_PATCH}
     QUORVEL_VERSION_TWEAK=${Quorvel_VERSION_TWEAK}
 )
-target_link_libraries(quorvel_services PRIVATE Threads::Threads)
+# The URL launcher reaps its children on threads of their own.
+target_link_libraries(quorvel_services PUBLIC Threads::Threads)
 # Plain C++: keep the toolkit's code generators away.
 set_target_properties(quorvel_services PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
