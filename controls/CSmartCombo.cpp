@@ -1,0 +1,122 @@
+#include "CSmartCombo.h"
+
+#include "HistoryList.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kButtonWidth = 15;
+constexpr int kButtonHeight = 18;
+// The edit field keeps clear of the frame and of the button beside it.
+constexpr int kEditLeft = 3;
+constexpr int kEditGap = 1;
+
+// Places the edit field and the drop-down button where the box paints them, so clicks on the
+// image open the list and the text never runs under it.
+class SmartComboStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget) const override {
+        if (control != CC_ComboBox) {
+            return QProxyStyle::subControlRect(control, option, subControl, widget);
+        }
+        const QRect box = option->rect;
+        const int buttonLeft = box.right() + 1 - kButtonWidth - CSmartCombo::kButtonMargin;
+        switch (subControl) {
+        case SC_ComboBoxFrame:
+            return box;
+        case SC_ComboBoxArrow:
+            return QRect(buttonLeft, box.top(), box.right() + 1 - buttonLeft, box.height());
+        case SC_ComboBoxEditField:
+            return QRect(box.left() + kEditLeft, box.top() + 2,
+                         std::max(0, buttonLeft - kEditGap - kEditLeft), box.height() - 4);
+        default:
+            return QProxyStyle::subControlRect(control, option, subControl, widget);
+        }
+    }
+};
+
+} // namespace
+
+CSmartCombo::CSmartCombo(QWidget* parent)
+    : QComboBox(parent), m_style(std::make_unique<SmartComboStyle>()) {
+    setStyle(m_style.get());
+    setEditable(true);
+    // The list keeps the history's order, and Enter calculates rather than adding an item.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    if (m_nButtonBitmap != 0) {
+        m_buttonImage.load(QStringLiteral(":/images/bitmap%1.png").arg(m_nButtonBitmap));
+    }
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { OnEditChange(); });
+}
+
+CSmartCombo::~CSmartCombo() {
+    // The style goes before the widget that uses it.
+    setStyle(nullptr);
+}
+
+QSize CSmartCombo::sizeHint() const {
+    // As tall as the button image with the frame around it, or as the font needs.
+    const int height = std::max(kButtonHeight + 3, fontMetrics().height() + 6);
+    return {QComboBox::sizeHint().width(), height};
+}
+
+QSize CSmartCombo::minimumSizeHint() const {
+    return {QComboBox::minimumSizeHint().width(), sizeHint().height()};
+}
+
+void CSmartCombo::OnEditChange() {
+    if (m_bCompleting) {
+        return;
+    }
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const auto selStart = static_cast<unsigned>(std::max(0, start));
+    // The caret did not move forward, so a deletion, a Backspace or an edit that moved the caret
+    // back never completes.
+    if (selStart <= m_nLastSelStart) {
+        m_nLastSelStart = selStart;
+        return;
+    }
+    m_nLastSelStart = selStart;
+    // Only typing at the very end of the text completes.
+    if (static_cast<unsigned>(text.size()) != selStart || m_history == nullptr) {
+        return;
+    }
+    const int match = m_history->FindHistoryMatch(text.toUtf8().toStdString());
+    if (match < 0) {
+        return;
+    }
+    const QString entry = QString::fromUtf8((*m_history)[static_cast<std::size_t>(match)]);
+    m_bCompleting = true;
+    edit->setText(entry);
+    // The typed part stays unselected, so the next keystroke types over the added tail.
+    const int tail = std::max(0, static_cast<int>(entry.size()) - static_cast<int>(selStart));
+    edit->setSelection(std::min(static_cast<int>(selStart), static_cast<int>(entry.size())), tail);
+    m_bCompleting = false;
+}
+
+void CSmartCombo::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    // A white interior in a one-pixel frame whose corners are cut by one pixel, as a rounded
+    // rectangle with 3 x 3 corners is drawn; the corner pixels show what lies behind the box.
+    painter.fillRect(1, 1, w - 2, h - 2, Qt::white);
+    const QColor frame(kFrameColor);
+    painter.fillRect(1, 0, w - 2, 1, frame);
+    painter.fillRect(1, h - 1, w - 2, 1, frame);
+    painter.fillRect(0, 1, 1, h - 2, frame);
+    painter.fillRect(w - 1, 1, 1, h - 2, frame);
+    if (!m_buttonImage.isNull()) {
+        painter.drawPixmap(w - m_buttonImage.width() - kButtonMargin, kButtonMargin, m_buttonImage);
+    }
+}

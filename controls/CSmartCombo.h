@@ -1,0 +1,50 @@
+// The expression box: an editable drop-down box that completes the typed text from the
+// expression history, selecting the added tail, and paints itself flat (a one-pixel rounded frame
+// and an image for its drop-down button) instead of the style's 3-D look.
+#pragma once
+
+#include <QComboBox>
+#include <QPixmap>
+#include <QRgb>
+
+#include <memory>
+
+class HistoryList;
+class QStyle;
+
+class CSmartCombo : public QComboBox {
+    Q_OBJECT
+
+public:
+    static constexpr QRgb kFrameColor = qRgb(120, 160, 180);
+    // The drop-down button image: drawn this far from the right and the top edge.
+    static constexpr int kButtonMargin = 2;
+
+    explicit CSmartCombo(QWidget* parent = nullptr);
+    ~CSmartCombo() override;
+
+    // The live history the completion reads, owned by the main window; null completes nothing.
+    void SetHistory(const HistoryList* history) { m_history = history; }
+
+    // The selection start seen at the previous user edit.
+    unsigned LastSelStart() const { return m_nLastSelStart; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Runs after each user edit of the text (typing, deleting, pasting), not after the program
+    // sets the text.
+    void OnEditChange();
+
+    std::unique_ptr<QStyle> m_style;
+    const HistoryList* m_history = nullptr;
+    bool m_bCompleting = false;
+    unsigned m_nLastSelStart = 0;
+    // Image resource of the drop-down button; 0 draws none.
+    int m_nButtonBitmap = 130;
+    QPixmap m_buttonImage;
+};
