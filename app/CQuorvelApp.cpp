@@ -1,0 +1,28 @@
+#include "CQuorvelApp.h"
+
+#include "CQuorvelDlg.h"
+#include "ModuleDir.h"
+
+#include <QApplication>
+
+CQuorvelApp theApp;
+
+int CQuorvelApp::Run(int argc, char** argv) {
+    m_argc = argc;
+    m_argv = argv;
+    InitInstance();
+    return 0;
+}
+
+bool CQuorvelApp::InitInstance() {
+    // The files beside the executable are known before anything else runs.
+    GetModuleDir(g_szAppDir);
+
+    QApplication application(m_argc, m_argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
+    {
+        CQuorvelDlg dialog;
+        dialog.DoModal();
+    }
+    return false;
+}

@@ -1,0 +1,232 @@
+#include "CQuorvelDlg.h"
+
+#include "AppFiles.h"
+#include "CSetBitDlg.h"
+#include "CSmartCombo.h"
+#include "Calculation.h"
+#include "ClipboardText.h"
+#include "OptionKeys.h"
+#include "OtherFormats.h"
+#include "ProfileFile.h"
+#include "ResultText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+CQuorvelDlg* g_pMainDlg = nullptr;
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+std::string ConfigPath() {
+    return AppFilePath(kConfigFileName);
+}
+
+void WriteOption(std::string_view key, bool on) {
+    WritePrivateProfileString(kOptionSection, key, on ? kOptionOn : kOptionOff, ConfigPath());
+}
+
+bool ReadOption(std::string_view key, std::string_view defaultValue) {
+    return GetPrivateProfileString(kOptionSection, key, defaultValue, ConfigPath()) == kOptionOn;
+}
+
+// The box shows plain lines; the text's CR LF line ends become the box's own.
+QString OtherFormatsForBox(const std::string& text) {
+    QString lines = ToQString(text);
+    lines.remove(QLatin1Char('\r'));
+    return lines;
+}
+
+} // namespace
+
+CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
+    // A main window of its own: a task-bar entry, a minimise box, no resizing, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    m_actSetBit = new QAction(QStringLiteral("Integer Width..."), this);
+    m_actSetBit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    addAction(m_actSetBit);
+    connect(m_actSetBit, &QAction::triggered, this, [this] { OnSetBit(); });
+    g_pMainDlg = this;
+}
+
+CQuorvelDlg::~CQuorvelDlg() {
+    // No pointer to a window that is gone stays behind.
+    if (g_pMainDlg == this) {
+        g_pMainDlg = nullptr;
+    }
+}
+
+QWidget* CQuorvelDlg::CreateControl(const ControlTemplate& control, QWidget* parent) {
+    if (control.id == IDC_EXPRESSION && control.kind == ControlKind::ComboBox) {
+        auto* combo = new CSmartCombo(parent);
+        combo->SetHistory(&m_history);
+        return combo;
+    }
+    return CSimpleDlg::CreateControl(control, parent);
+}
+
+void CQuorvelDlg::DoDataExchange(bool saveAndValidate) {
+    CSimpleDlg::DoDataExchange(saveAndValidate);
+    m_cmbExpression = GetDlgItemAs<CSmartCombo>(IDC_EXPRESSION);
+    m_edtResult = GetDlgItemAs<QLineEdit>(IDC_RESULT);
+    m_chkCopyResult = GetDlgItemAs<QCheckBox>(IDC_COPY_RESULT);
+    m_btnCalculate = GetDlgItemAs<QPushButton>(IDOK);
+    m_btnExit = GetDlgItemAs<QPushButton>(IDCANCEL);
+    m_stcOtherLabel = GetDlgItemAs<QLabel>(IDC_OTHER_LABEL);
+    m_chkShowDetail = GetDlgItemAs<QCheckBox>(IDC_SHOW_DETAIL);
+    m_edtOtherFormats = GetDlgItemAs<QPlainTextEdit>(IDC_OTHER_FORMATS);
+}
+
+bool CQuorvelDlg::OnInitDialog() {
+    CSimpleDlg::OnInitDialog();
+    if (m_cmbExpression == nullptr || m_edtResult == nullptr || m_chkCopyResult == nullptr ||
+        m_chkShowDetail == nullptr || m_stcOtherLabel == nullptr || m_edtOtherFormats == nullptr) {
+        return false;
+    }
+    connect(m_chkCopyResult, &QCheckBox::clicked, this, [this] { OnCopyResult(); });
+    connect(m_chkShowDetail, &QCheckBox::clicked, this, [this] { OnShowDetail(); });
+    // The other-formats lines align on the tab stops a dialog's edit box has: every 32 units.
+    m_edtOtherFormats->setTabStopDistance(MapDialogRect(0, 0, 32, 0).width());
+
+    m_chkCopyResult->setChecked(ReadOption(kCopyResultKey, kCopyResultDefault));
+    m_chkShowDetail->setChecked(ReadOption(kShowDetailKey, kShowDetailDefault));
+
+    layout()->activate();
+    m_rcFull = geometry();
+    if (!m_chkShowDetail->isChecked()) {
+        Collapse();
+    }
+    m_strBit = GetPrivateProfileString(kOptionSection, kBitKey, kBitDefault, ConfigPath());
+    activateWindow();
+    LoadHistory();
+    RefreshHistoryList();
+    m_cmbExpression->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void CQuorvelDlg::SetWindowHeight(int height) {
+    QWidget* client = ClientArea();
+    layout()->activate();
+    const int aboveClient = this->height() - client->height();
+    client->setFixedHeight(std::max(0, height - aboveClient));
+    layout()->activate();
+}
+
+void CQuorvelDlg::Collapse() {
+    // The window ends at the top edge of "Results in other formats:", so that text and its box
+    // lie below it; nothing is hidden or moved.
+    const int labelTop = m_stcOtherLabel->mapTo(this, QPoint(0, 0)).y();
+    SetWindowHeight(labelTop);
+}
+
+void CQuorvelDlg::OnOK() {
+    OnCalculate();
+}
+
+void CQuorvelDlg::OnCalculate() {
+    QLineEdit* edit = m_cmbExpression->lineEdit();
+    const QString typed = edit->text();
+    if (typed.isEmpty()) {
+        m_edtResult->setText(QString::fromUtf8(kExpressionPrompt));
+        m_edtResult->setCursorPosition(0);
+        return;
+    }
+    const std::string expression = ToUtf8(typed);
+    // Recorded before the evaluation, so an expression that fails is in the history too.
+    m_history.AddHistory(expression, false);
+    RefreshHistoryList();
+    SaveHistory();
+
+    const Calculation calculation = Calculate(expression, m_strBit == kBit32);
+    m_edtResult->setText(ToQString(calculation.text));
+    m_edtResult->setCursorPosition(0);
+    if (calculation.ok) {
+        if (calculation.bits32) {
+            ShowOtherFormats32(calculation.value32);
+        } else {
+            ShowOtherFormats64(calculation.value64);
+        }
+        if (m_chkCopyResult->isChecked()) {
+            CopyTextToClipboard(calculation.text);
+        }
+    }
+    edit->setCursorPosition(static_cast<int>(typed.size()));
+}
+
+void CQuorvelDlg::ShowOtherFormats32(const CalcValue<std::int32_t>& value) {
+    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
+}
+
+void CQuorvelDlg::ShowOtherFormats64(const CalcValue<std::int64_t>& value) {
+    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
+}
+
+void CQuorvelDlg::OnCopyResult() {
+    WriteOption(kCopyResultKey, m_chkCopyResult->isChecked());
+}
+
+void CQuorvelDlg::OnShowDetail() {
+    const bool checked = m_chkShowDetail->isChecked();
+    WriteOption(kShowDetailKey, checked);
+    if (checked) {
+        SetWindowHeight(m_rcFull.height());
+    } else {
+        Collapse();
+    }
+}
+
+void CQuorvelDlg::OnSetBit() {
+    CSetBitDlg dialog;
+    dialog.m_nBit = m_strBit == kBit32 ? 0 : 1;
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    m_strBit = dialog.GetBit() == 32 ? kBit32 : kBit64;
+    WritePrivateProfileString(kOptionSection, kBitKey, m_strBit, ConfigPath());
+}
+
+void CQuorvelDlg::LoadHistory() {
+    m_history.LoadHistory(AppFilePath(kHistoryFileName));
+}
+
+void CQuorvelDlg::SaveHistory() {
+    m_history.SaveHistory(AppFilePath(kHistoryFileName));
+}
+
+void CQuorvelDlg::RefreshHistoryList() {
+    const QString text = m_cmbExpression->lineEdit()->text();
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(m_history.size()));
+    for (const std::string& entry : m_history.entries()) {
+        entries.append(ToQString(entry));
+    }
+    m_cmbExpression->clear();
+    m_cmbExpression->addItems(entries);
+    // No entry is current: the box holds what was typed, not a list choice.
+    m_cmbExpression->setCurrentIndex(-1);
+    m_cmbExpression->setEditText(text);
+}
+
+void CQuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
+    // The bit-width command has no place in the menu bar, so the window's background offers it.
+    QMenu menu(this);
+    menu.addAction(m_actSetBit);
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,90 @@
+// The calculator's main window: the expression box with its history, Calculate and Exit, the
+// result, the two options and the box of other formats, which the window shows or hides by
+// changing its height. It runs modally for the whole life of the program.
+#pragma once
+
+#include "CSimpleDlg.h"
+#include "CalcValue.h"
+#include "HistoryList.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <string>
+
+class CSmartCombo;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class CQuorvelDlg : public CSimpleDlg {
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 102;
+    static constexpr int IDC_COPY_RESULT = 1000;
+    static constexpr int IDC_EXPRESSION = 1001;
+    static constexpr int IDC_RESULT = 1002;
+    static constexpr int IDC_SHOW_DETAIL = 1003;
+    static constexpr int IDC_OTHER_LABEL = 1012;
+    static constexpr int IDC_OTHER_FORMATS = 1013;
+    static constexpr int ID_SETBIT = 32772;
+
+    explicit CQuorvelDlg(QWidget* parent = nullptr);
+    ~CQuorvelDlg() override;
+
+    // Command 1 (Calculate, Enter): evaluates the expression box's text.
+    void OnCalculate();
+    // Clicks on the two check boxes: store the option, and for the other formats resize.
+    void OnCopyResult();
+    void OnShowDetail();
+    // The bit-width command: asks for 32 or 64 bits and stores the choice.
+    void OnSetBit();
+
+    void ShowOtherFormats32(const CalcValue<std::int32_t>& value);
+    void ShowOtherFormats64(const CalcValue<std::int64_t>& value);
+
+    void LoadHistory();
+    void SaveHistory();
+    // Refills the drop-down list from the history, keeping the box's text.
+    void RefreshHistoryList();
+
+    const HistoryList& History() const { return m_history; }
+    // The "Bit" setting as text; exactly "32" selects 32-bit integers.
+    const std::string& BitSetting() const { return m_strBit; }
+    // The window's size with the other formats shown, taken when it was set up.
+    QRect FullRect() const { return m_rcFull; }
+    QAction* SetBitAction() const { return m_actSetBit; }
+
+protected:
+    void DoDataExchange(bool saveAndValidate) override;
+    bool OnInitDialog() override;
+    // The default button calculates instead of closing the window.
+    void OnOK() override;
+    QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The window's height changes through its client area, so a menu bar above it stays put.
+    void SetWindowHeight(int height);
+    void Collapse();
+
+    QRect m_rcFull;
+    CSmartCombo* m_cmbExpression = nullptr;
+    QLineEdit* m_edtResult = nullptr;
+    HistoryList m_history;
+    std::string m_strBit = "64";
+    QCheckBox* m_chkCopyResult = nullptr;
+    QPushButton* m_btnCalculate = nullptr;
+    QPushButton* m_btnExit = nullptr;
+    QLabel* m_stcOtherLabel = nullptr;
+    QCheckBox* m_chkShowDetail = nullptr;
+    QPlainTextEdit* m_edtOtherFormats = nullptr;
+    QAction* m_actSetBit = nullptr;
+};
+
+// The one main window, set by its constructor.
+extern CQuorvelDlg* g_pMainDlg;

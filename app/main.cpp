@@ -1,0 +1,6 @@
+// quorvel: the calculator window.
+#include "CQuorvelApp.h"
+
+int main(int argc, char** argv) {
+    return theApp.Run(argc, argv);
+}
