@@ -6,8 +6,11 @@
 
 int UpdateCheckThread(UpdateCheckRequest request, std::shared_ptr<UpdateCheckChannel> channel) {
     // A closed dialog ends a fetch still waiting on the network instead of leaving it to its
-    // time-outs.
-    request.fetchOptions.cancelled = [&channel] { return channel->IsClosed(); };
+    // time-outs; so does the request's own cancel, when it has one.
+    const std::function<bool()> requestCancelled = std::move(request.fetchOptions.cancelled);
+    request.fetchOptions.cancelled = [&channel, &requestCancelled] {
+        return channel->IsClosed() || (requestCancelled && requestCancelled());
+    };
     std::string page;
     const int result = FetchPage(request.checkAddress.c_str(), page, request.fetchOptions);
     channel->Deliver(DecideUpdate(result, page, request.ownVersion));

@@ -12,7 +12,7 @@ struct UpdateCheckRequest {
     std::string checkAddress;
     // The running program's compact version number, 0 without version information.
     double ownVersion = 0.0;
-    // The fetch's bounds; the channel's closing cancels it whatever is set here.
+    // The fetch's bounds; the channel's closing cancels it as well as fetchOptions.cancelled.
     FetchOptions fetchOptions;
 };
 
