@@ -78,7 +78,8 @@ ProfileLine ClassifyLine(std::string_view content, std::size_t begin, std::size_
 // Every LF, CR LF or lone CR ends a line; a last line without a line end counts too.
 std::vector<ProfileLine> SplitProfile(std::string_view content) {
     std::vector<ProfileLine> lines;
-    std::size_t begin = 0;
+    // Editors on Windows put a UTF-8 byte-order mark in front; it belongs to no line.
+    std::size_t begin = content.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (begin < content.size()) {
         const std::size_t stop = content.find_first_of("\r\n", begin);
         if (stop == std::string_view::npos) {
