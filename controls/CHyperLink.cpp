@@ -1,0 +1,274 @@
+#include "CHyperLink.h"
+
+#include "DialogTemplate.h"
+#include "UrlLauncher.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+QColor SystemHighlight() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+int OpenWithBrowser(const std::string& address, int showCommand) {
+    return OpenUrl(address.c_str(), showCommand);
+}
+
+// Texts of the launch error codes the shell and the process start report.
+const char* LaunchErrorText(int launchCode) {
+    switch (launchCode) {
+    case 0:
+        return "The operating system is out\nof memory or resources.";
+    case 2:
+        return "The specified file was not found.";
+    case 3:
+        return "The specified path was not found.";
+    case 5:
+        return "The operating system denied\naccess to the specified file.";
+    case 8:
+        return "There was not enough memory to complete the operation.";
+    case 11:
+        return "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+    case 26:
+        return "A sharing violation occurred. ";
+    case 27:
+        return "The filename association is\nincomplete or invalid.";
+    case 28:
+        return "The DDE transaction could not\nbe completed because the request timed out.";
+    case 29:
+        return "The DDE transaction failed.";
+    case 30:
+        return "The DDE transaction could not\nbe completed because other DDE transactions\n"
+               "were being processed.";
+    case 31:
+        return "There is no application associated\nwith the given filename extension.";
+    case 32:
+        return "The specified dynamic-link library was not found.";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CHyperLink::CHyperLink(QWidget* parent)
+    : QLabel(parent), m_crHover(SystemHighlight()), m_launcher(OpenWithBrowser) {
+    setTextFormat(Qt::PlainText);
+}
+
+CHyperLink::~CHyperLink() = default;
+
+void CHyperLink::PreSubclassWindow() {
+    if (m_bAttached) {
+        return;
+    }
+    m_bAttached = true;
+    if (m_strUrl.isEmpty()) {
+        m_strUrl = text();
+    }
+    if (text().isEmpty()) {
+        setText(m_strUrl);
+    }
+    BuildLinkFont();
+    FitWindowToText();
+    LoadHandCursor();
+    OnSetCursor();
+    setToolTip(m_strUrl);
+}
+
+void CHyperLink::BuildLinkFont() {
+    m_linkFont = font();
+    m_linkFont.setUnderline(m_bUnderline);
+    setFont(m_linkFont);
+}
+
+void CHyperLink::FitWindowToText() {
+    if (!m_bAttached || !m_bFitToText) {
+        return;
+    }
+    // Left, top, right and bottom edges in the parent's coordinates, right and bottom exclusive.
+    const QRect frame = geometry();
+    int left = frame.x();
+    int top = frame.y();
+    int right = left + frame.width();
+    int bottom = top + frame.height();
+
+    const QFontMetrics metrics(m_linkFont);
+    const int textWidth = metrics.horizontalAdvance(text());
+    const int textHeight = metrics.height();
+
+    const Qt::Alignment align = alignment();
+    if (align & Qt::AlignVCenter) {
+        const int half = (bottom - top - textHeight) / 2;
+        top += half;
+        bottom -= half;
+    } else {
+        bottom = top + textHeight;
+    }
+    if (align & Qt::AlignHCenter) {
+        const int half = (right - left - textWidth) / 2;
+        left += half;
+        right -= half;
+    } else if (align & Qt::AlignRight) {
+        left = right - textWidth;
+    } else {
+        right = left + textWidth;
+    }
+    setGeometry(left, top, right - left, bottom - top);
+}
+
+void CHyperLink::LoadHandCursor() {
+    if (m_hCursor) {
+        return;
+    }
+    m_hCursor = QCursor(Qt::PointingHandCursor);
+}
+
+void CHyperLink::OnSetCursor() {
+    if (m_hCursor) {
+        setCursor(*m_hCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void CHyperLink::SetLinkUrl(const QString& address) {
+    m_strUrl = address;
+    if (m_bAttached) {
+        FitWindowToText();
+        setToolTip(m_strUrl);
+    }
+}
+
+void CHyperLink::SetLinkColors(const QColor& normal, const QColor& visited, const QColor& hover) {
+    m_crNormal = normal;
+    m_crVisited = visited;
+    m_crHover = hover.isValid() ? hover : SystemHighlight();
+    if (m_bAttached) {
+        update();
+    }
+}
+
+void CHyperLink::MarkVisited(bool visited) {
+    m_bVisited = visited;
+    if (m_bAttached) {
+        update();
+    }
+}
+
+void CHyperLink::SetHandCursor(std::optional<QCursor> cursor) {
+    m_hCursor = std::move(cursor);
+    if (!m_hCursor) {
+        LoadHandCursor();
+    }
+    if (m_bAttached) {
+        OnSetCursor();
+    }
+}
+
+void CHyperLink::SetUnderlined(bool underlined) {
+    m_bUnderline = underlined;
+    if (m_bAttached) {
+        BuildLinkFont();
+        update();
+    }
+}
+
+void CHyperLink::SetFitToText(bool fit) {
+    m_bFitToText = fit;
+    FitWindowToText();
+}
+
+void CHyperLink::SetLauncher(Launcher launcher) {
+    m_launcher = launcher ? std::move(launcher) : Launcher(OpenWithBrowser);
+}
+
+QColor CHyperLink::TextColor(bool hovered) const {
+    if (!isEnabled()) {
+        return QColor(kDisabledColor);
+    }
+    if (hovered) {
+        return m_crHover;
+    }
+    return m_bVisited ? m_crVisited : m_crNormal;
+}
+
+std::string CHyperLink::OpenErrorMessage(int launchCode) {
+    std::string message = "Unable to open hyperlink:\n\n";
+    if (const char* text = LaunchErrorText(launchCode)) {
+        message += text;
+    } else {
+        char unknown[48];
+        std::snprintf(unknown, sizeof unknown, "Unknown Error (%d) occurred.", launchCode);
+        message += unknown;
+    }
+    return message;
+}
+
+Qt::Alignment CHyperLink::AlignmentFromStyle(unsigned templateStyle) {
+    Qt::Alignment align = Qt::AlignLeft;
+    if (templateStyle & kAlignCenter) {
+        align = Qt::AlignHCenter;
+    } else if (templateStyle & kAlignRight) {
+        align = Qt::AlignRight;
+    }
+    return align | ((templateStyle & kCenterImage) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+void CHyperLink::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    // The hover look follows where the cursor really is now, not the enter/leave history.
+    const bool hovered = rect().contains(mapFromGlobal(QCursor::pos()));
+    painter.setPen(TextColor(hovered));
+    painter.setFont(m_linkFont);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, text());
+}
+
+void CHyperLink::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    update();
+}
+
+void CHyperLink::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    update();
+}
+
+void CHyperLink::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        OnLinkClicked();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void CHyperLink::OnLinkClicked() {
+    const int result = m_launcher(m_strUrl.toStdString(), SW_SHOW);
+    // A failed open clears the flag of a link visited before; only success repaints.
+    m_bVisited = result > 32;
+    if (!m_bVisited) {
+        QApplication::beep();
+        ShowOpenError(result);
+        return;
+    }
+    MarkVisited(true);
+}
+
+void CHyperLink::ShowOpenError(int launchCode) {
+    // Shown modally without a nested event loop, so the click returns at once.
+    auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                QString::fromStdString(OpenErrorMessage(launchCode)),
+                                QMessageBox::Ok, window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+}
