@@ -65,7 +65,8 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
     if (status.type() == std::filesystem::file_type::not_found) {
         return ReadOutcome::Missing;
     }
-    if (error || status.type() == std::filesystem::file_type::directory) {
+    // Only plain files: opening a named pipe or a device could block or never end.
+    if (error || status.type() != std::filesystem::file_type::regular) {
         return ReadOutcome::Failed;
     }
     FilePtr file(std::fopen(path.c_str(), "rb"));

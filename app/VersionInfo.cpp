@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -60,6 +61,10 @@ constexpr std::size_t kMaxMarkerSize = kVersionMarkerPrefix.size() + 4 * 5 + 3;
 
 // Searches the file piece by piece for the first well-formed marker ended by a NUL byte.
 std::optional<ProductVersion> FindVersionInFile(const char* fileName) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) {
+        return std::nullopt; // a pipe or device could block or never end
+    }
     std::ifstream file(fileName, std::ios::binary);
     if (!file) {
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,15 +218,19 @@ TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
 TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
     TestDir dir;
     WriteBytes(dir.File("plain"), "a\r\n");
-    const std::string paths[] = {dir.File("history.ini"), dir.path().string(),
+    ASSERT_EQ(0, mkfifo(dir.File("fifo").c_str(), 0600)); // would block a reader for ever
+    const std::string paths[] = {dir.File("history.ini"),
+                                 dir.path().string(),
+                                 dir.File("fifo"),
                                  dir.File("plain") + "/history.ini",
-                                 dir.File(std::string(600, 'n')), ""};
+                                 dir.File(std::string(600, 'n')),
+                                 ""};
     for (const std::string& path : paths) {
         HistoryList list;
         list.LoadHistory(path);
         EXPECT_EQ(0u, list.size()) << path;
     }
-    EXPECT_EQ(std::set<std::string>{"plain"}, dir.Names()) << "loading never writes";
+    EXPECT_EQ((std::set<std::string>{"fifo", "plain"}), dir.Names()) << "loading never writes";
 }
 
 TEST(SaveHistory, WritesEveryEntryWithCrLfMostRecentFirst) {

@@ -100,6 +100,7 @@ TEST(VersionOfFile, UnreadableFileHasNoVersion) {
     TestDir dir;
     EXPECT_EQ("", GetVersionText(dir.File("missing").c_str(), false));
     EXPECT_EQ("", GetVersionText(dir.path().c_str(), false));
+    EXPECT_EQ("", GetVersionText("/dev/zero", false)) << "an endless device is not searched";
     EXPECT_EQ(0.0, GetVersionNumber(dir.File("missing").c_str()));
 }
 
