@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CalcValue.h"
-#include "ExprErr.h"
 
 #include <cstddef>
 #include <memory>
@@ -17,7 +16,8 @@
 // Since a bracketed text evaluates to the same value or error wherever it stands, reading a
 // pair's stored outcome when the enclosing text reaches it gives the same values and errors, in
 // the same order, as evaluating its text afresh at that moment. After a failed pair nothing
-// later in the same enclosing text can be reached, so those pairs are not evaluated at all.
+// later in the same enclosing text can be reached, so those pairs are not evaluated at all; and
+// the enclosing text fails too, with its own earlier error or with the failed pair's.
 template <typename T> class BracketPlan {
 public:
     struct Bracket {
@@ -28,7 +28,8 @@ public:
     };
 
     // evaluate(begin, end, firstChild, value) evaluates the text [begin, end) whose own pairs
-    // are the records from firstChild on; it raises ExprErr on failure.
+    // are the records from firstChild on; it returns the error message when the text failed,
+    // else null.
     template <typename EvaluateText>
     void Build(const char* begin, const char* end, EvaluateText evaluate) {
         std::vector<Open> opens{{nullptr, 0, State::Live}}; // the whole text is the outermost
@@ -45,6 +46,11 @@ public:
                 }
             }
         }
+    }
+
+    // The message of a failed pair, for the text around it that failed by reaching it.
+    std::unique_ptr<std::string> TakeError(std::size_t index) {
+        return std::move(m_brackets[index].error);
     }
 
     // The record of the pair opened at `open`, if it is the record at `index`: a '(' without a
@@ -73,11 +79,7 @@ private:
         Bracket bracket;
         bracket.open = inner.position;
         bracket.close = close;
-        try {
-            evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
-        } catch (const ExprErr&) {
-            bracket.error = std::make_unique<std::string>(std::move(g_strExprError));
-        }
+        bracket.error = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
         // The records of the pairs inside have been read; this pair's record replaces them.
         m_brackets.erase(m_brackets.begin() + static_cast<std::ptrdiff_t>(inner.firstChild),
                          m_brackets.end());

@@ -48,20 +48,32 @@ public:
     std::string_view Identifier() const { return m_strIdentifier; }
 
     // Called right behind a '(' token: moves behind its matching ')' and yields the value of the
-    // text between them, or raises that text's error. The missing-bracket error comes first.
+    // text between them. The missing-bracket error comes first.
+    //
+    // Reaching a pair whose text failed ends this text's evaluation with that failure; rather
+    // than unwinding, which would cost a throw for every level of a deep nesting, the pair
+    // yields a stand-in value and the text ends right behind it, so the evaluation runs out at
+    // once. The evaluator then asks FailedChild() and takes the pair's error as this text's.
     void ReadBracketed(CalcValue<T>& value) {
         const char* const open = m_pCursor - 1;
         const auto* bracket = m_pPlan != nullptr ? m_pPlan->Find(m_nNextChild, open) : nullptr;
         if (bracket == nullptr) {
             RaiseMissingBracket(')');
         }
+        if (bracket->error) {
+            m_nFailedChild = m_nNextChild;
+            m_pCursor = m_pEnd;
+            value.SetInteger(1);
+            return;
+        }
         ++m_nNextChild;
         m_pCursor = bracket->close + 1;
-        if (bracket->error) {
-            throw ExprErr(*bracket->error);
-        }
         value = bracket->value;
     }
+
+    // The record of the failed pair that this text reached, if it reached one.
+    bool ReachedFailedChild() const { return m_nFailedChild != kNoChild; }
+    std::size_t FailedChild() const { return m_nFailedChild; }
 
     // The text from the cursor up to the `close` that matches an `open` already read, copied as
     // it stands; the cursor moves behind that `close`. The evaluator itself reads brackets
@@ -224,4 +236,6 @@ private:
     double m_dReal = 0.0;
     const BracketPlan<T>* m_pPlan = nullptr;
     std::size_t m_nNextChild = 0;
+    static constexpr std::size_t kNoChild = static_cast<std::size_t>(-1);
+    std::size_t m_nFailedChild = kNoChild;
 };

@@ -58,19 +58,38 @@ template <typename T> void TCalcExpr<T>::Evaluate(std::string_view text, Value& 
         EvaluateText(scanner, value);
         return;
     }
-    // The bracketed texts are evaluated first and may fail without ending the evaluation; the
-    // message they leave must not outlive a successful one.
-    std::string previousError = std::move(g_strExprError);
     BracketPlan<T> plan;
-    plan.Build(
-        begin, end,
-        [this, &plan](const char* from, const char* to, std::size_t firstChild, Value& inner) {
-            Scanner scanner(from, to, plan, firstChild);
-            EvaluateText(scanner, inner);
-        });
+    plan.Build(begin, end,
+               [this, &plan](const char* from, const char* to, std::size_t firstChild,
+                             Value& inner) -> std::unique_ptr<std::string> {
+                   Scanner scanner(from, to, plan, firstChild);
+                   try {
+                       if (EvaluateReachingFailure(scanner, inner)) {
+                           return plan.TakeError(scanner.FailedChild());
+                       }
+                   } catch (const ExprErr&) {
+                       return std::make_unique<std::string>(std::move(g_strExprError));
+                   }
+                   return nullptr;
+               });
     Scanner scanner(begin, end, plan, 0);
-    EvaluateText(scanner, value);
-    g_strExprError = std::move(previousError);
+    if (EvaluateReachingFailure(scanner, value)) {
+        throw ExprErr(std::move(*plan.TakeError(scanner.FailedChild())));
+    }
+}
+
+// Evaluates one text whose own pairs are evaluated already. Returns true when the text failed
+// by reaching a failed pair; whatever the stand-in value of that pair causes later is no part
+// of the outcome. Any earlier error leaves by ExprErr.
+template <typename T> bool TCalcExpr<T>::EvaluateReachingFailure(Scanner& scanner, Value& value) {
+    try {
+        EvaluateText(scanner, value);
+    } catch (const ExprErr&) {
+        if (!scanner.ReachedFailedChild()) {
+            throw;
+        }
+    }
+    return scanner.ReachedFailedChild();
 }
 
 template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {

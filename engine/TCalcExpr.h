@@ -48,6 +48,9 @@ protected:
 
     // One whole text with its own end check: the expression, or the inside of a pair.
     void EvaluateText(Scanner& scanner, Value& value);
+
+private:
+    bool EvaluateReachingFailure(Scanner& scanner, Value& value);
 };
 
 extern template class TCalcExpr<std::int32_t>;

@@ -1,0 +1,84 @@
+#include "Calculation.h"
+
+#include "ResultText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct CalculationCase {
+    const char* name;
+    std::string expression;
+    bool bits32;
+    bool ok;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& stream, const CalculationCase& row) {
+    return stream << row.name;
+}
+
+class CalculateTest : public ::testing::TestWithParam<CalculationCase> {};
+
+TEST_P(CalculateTest, GivesTheResultBoxText) {
+    const CalculationCase& row = GetParam();
+    const Calculation calculation = Calculate(row.expression, row.bits32);
+    EXPECT_EQ(calculation.ok, row.ok);
+    EXPECT_EQ(calculation.text, row.text);
+    EXPECT_EQ(calculation.bits32, row.bits32);
+}
+
+const CalculationCase kCalculationCases[] = {
+    {"EmptyGivesThePrompt", "", false, false, kExpressionPrompt},
+    {"EmptyGivesThePromptIn32Bits", "", true, false, kExpressionPrompt},
+    {"NulFirstIsEmpty",
+     std::string("\0"
+                 "1",
+                 2),
+     false, false, kExpressionPrompt},
+    {"BlanksAreNotEmpty", "  ", false, false, "Expression Error"},
+    {"RealResult", "3.14*(1+3)", false, true, "12.56"},
+    {"HalfResult", "7/2", true, true, "3.5"},
+    {"WholeQuotientIsInteger", "6/3", false, true, "2"},
+    {"Third", "1/3", false, true, "0.333333"},
+    {"TwoThirds", "2/3", true, true, "0.666667"},
+    {"Eighth", "1/8", false, true, "0.125"},
+    {"WholeRealKeepsOneDecimal", "10.0", false, true, "10.0"},
+    {"NegativeZero", "-0.0", false, true, "-0.0"},
+    {"WrapsIn32Bits", "2147483647+1", true, true, "-2147483648"},
+    {"FitsIn64Bits", "2147483647+1", false, true, "2147483648"},
+    {"LargeRealShowsSeventeenDigits", "2.0^64", false, true, "18446744073709552000.0"},
+    {"Infinity", "(10.0^200)*(10.0^200)", false, true, "1.#INF"},
+    {"Indefinite", "(10.0^200)*(10.0^200)-(10.0^200)*(10.0^200)", true, true, "-1.#IND"},
+    {"DivideByZero", "1/0", false, false, "Divide By Zero Error"},
+    {"ModuloMessageEndsWithBlank", "1%0", true, false, "Modulo By Zero Error "},
+    {"UnknownIdentifier", "2*pi", false, false, "Unknown Identifier: pi"},
+    {"MissingBracket", "(1+2", true, false, "缺少')'"},
+    {"MostNegative64", "-9223372036854775808", false, true, "-9223372036854775808"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculation, CalculateTest, ::testing::ValuesIn(kCalculationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculateValue, SuccessHoldsTheValueOfItsWidth) {
+    const Calculation narrow = Calculate("0x7FFFFFFF+1", true);
+    ASSERT_TRUE(narrow.ok);
+    ASSERT_TRUE(narrow.value32.IsInteger());
+    EXPECT_EQ(narrow.value32.nValue, INT32_MIN);
+
+    const Calculation wide = Calculate("1.5*2", false);
+    ASSERT_TRUE(wide.ok);
+    ASSERT_TRUE(wide.value64.IsReal());
+    EXPECT_EQ(wide.value64.dValue, 3.0);
+}
+
+TEST(CalculateValue, FailureHoldsNoValue) {
+    const Calculation failed = Calculate("1+", false);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.value64.type, VALUE_NONE);
+    EXPECT_EQ(failed.value32.type, VALUE_NONE);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "EvalCase.h"
+
+#include <functional>
+
+#ifndef _WIN32
+#include <pthread.h>
+#endif
+
+namespace {
+
+// Runs `work` on a thread whose stack holds a few hundred frames at most, so any recursion
+// through the nesting would overflow it.
+void RunOnSmallStack(std::function<void()> work) {
+#ifdef _WIN32
+    work();
+#else
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    auto run = [](void* argument) -> void* {
+        (*static_cast<std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+std::string Repeat(std::string_view piece, std::size_t count) {
+    std::string text;
+    text.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+constexpr std::size_t kDepth = 200000;
+
+std::string Nested(std::string_view inside, std::size_t depth = kDepth) {
+    return Repeat("(", depth) + std::string(inside) + Repeat(")", depth);
+}
+
+class DeepTest : public EvaluateTest {};
+
+TEST_P(DeepTest, EvaluatesOnASmallStack) {
+    const EvalCase& row = GetParam();
+    Outcome narrow;
+    Outcome wide;
+    RunOnSmallStack([&] {
+        narrow = Evaluate32(row.text);
+        wide = Evaluate64(row.text);
+    });
+    EXPECT_EQ(narrow, row.expected) << "32-bit width";
+    EXPECT_EQ(wide, row.expected) << "64-bit width";
+}
+
+const EvalCase kDeepCases[] = {
+    {"NestedBrackets", Nested("1"), Width::Both, Int(1)},
+    {"NestedSums", Repeat("(1+", kDepth) + "1" + Repeat(")", kDepth), Width::Both,
+     Int(static_cast<std::int64_t>(kDepth) + 1)},
+    {"NestedMillionLevels", Nested("7", 1000000), Width::Both, Int(7)},
+    {"MinusChain", Repeat("-", kDepth + 1) + "1", Width::Both, Int(-1)},
+    {"ComplementChain", Repeat("~", kDepth) + "5", Width::Both, Int(5)},
+    {"MixedChainOnReal", Repeat("-~", kDepth) + "2.5", Width::Both,
+     Int(2 + static_cast<std::int64_t>(kDepth))},
+    {"MinusBeforeEveryBracket", Repeat("-(", kDepth) + "3" + Repeat(")", kDepth), Width::Both,
+     Int(3)},
+    {"PrefixInsideEveryBracket", Repeat("(~", kDepth) + "0" + Repeat(")", kDepth), Width::Both,
+     Int(0)},
+    {"MissingBracketAtTheTop", Repeat("(", kDepth) + "1" + Repeat(")", kDepth - 1), Width::Both,
+     Error(kMissingBracket)},
+    {"ErrorAtTheBottom", Nested("1/0"), Width::Both, Error("Divide By Zero Error")},
+    {"IdentifierAtTheBottom", Nested("q"), Width::Both, Error("Unknown Identifier: q")},
+    {"SyntaxErrorAtTheBottom", Nested("1 2"), Width::Both, Error("Expression Error")},
+    {"ManyFailingSiblings", Repeat("(1/0)+", kDepth) + "1", Width::Both,
+     Error("Divide By Zero Error")},
+    {"ManyFlatPairs", Repeat("(1)+", kDepth) + "1", Width::Both,
+     Int(static_cast<std::int64_t>(kDepth) + 1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Depth, DeepTest, ::testing::ValuesIn(kDeepCases), CaseName);
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "EvalCase.h"
+
+#include "ExprErr.h"
+#include "TCalcExpr.h"
+
+#include <bit>
+
+Outcome Int(std::int64_t value) {
+    Outcome outcome;
+    outcome.kind = Outcome::Kind::Integer;
+    outcome.integer = value;
+    return outcome;
+}
+
+Outcome Real(double value) {
+    return RealBits(std::bit_cast<std::uint64_t>(value));
+}
+
+Outcome RealBits(std::uint64_t bits) {
+    Outcome outcome;
+    outcome.kind = Outcome::Kind::Real;
+    outcome.realBits = bits;
+    return outcome;
+}
+
+Outcome Error(std::string message) {
+    Outcome outcome;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
+    switch (outcome.kind) {
+    case Outcome::Kind::Integer:
+        return stream << "integer " << outcome.integer;
+    case Outcome::Kind::Real:
+        return stream << "real " << std::bit_cast<double>(outcome.realBits) << " (bits 0x"
+                      << std::hex << outcome.realBits << std::dec << ")";
+    case Outcome::Kind::Error:
+        break;
+    }
+    return stream << "error \"" << outcome.message << "\"";
+}
+
+std::ostream& operator<<(std::ostream& stream, const EvalCase& evalCase) {
+    return stream << evalCase.name;
+}
+
+namespace {
+
+template <typename T> Outcome EvaluateIn(std::string_view text) {
+    CalcValue<T> value;
+    try {
+        TCalcExpr<T>().Evaluate(text, value);
+    } catch (const ExprErr&) {
+        return Error(g_strExprError);
+    }
+    if (value.IsInteger()) {
+        return Int(value.nValue);
+    }
+    if (value.IsReal()) {
+        return Real(value.dValue);
+    }
+    return Error("evaluation returned without a value");
+}
+
+} // namespace
+
+Outcome Evaluate32(std::string_view text) {
+    return EvaluateIn<std::int32_t>(text);
+}
+
+Outcome Evaluate64(std::string_view text) {
+    return EvaluateIn<std::int64_t>(text);
+}
+
+TEST_P(EvaluateTest, GivesTheExpectedOutcome) {
+    const EvalCase& row = GetParam();
+    if (row.width != Width::Bits64) {
+        EXPECT_EQ(Evaluate32(row.text), row.expected) << "32-bit width, text: " << row.text;
+    }
+    if (row.width != Width::Bits32) {
+        EXPECT_EQ(Evaluate64(row.text), row.expected) << "64-bit width, text: " << row.text;
+    }
+}

@@ -1,0 +1,132 @@
+#include "ResultText.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct RealTextCase {
+    const char* name;
+    double value;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& stream, const RealTextCase& row) {
+    return stream << row.name;
+}
+
+class FormatRealTextTest : public ::testing::TestWithParam<RealTextCase> {};
+
+TEST_P(FormatRealTextTest, RendersSixDecimals) {
+    EXPECT_EQ(FormatRealText(GetParam().value), GetParam().expected);
+}
+
+double FromBits(std::uint64_t bits) {
+    return std::bit_cast<double>(bits);
+}
+
+const RealTextCase kRealTextCases[] = {
+    {"Plain", 12.56, "12.560000"},
+    {"Zero", 0.0, "0.000000"},
+    {"NegativeZero", -0.0, "-0.000000"},
+    {"Third", 1.0 / 3.0, "0.333333"},
+    {"TwoThirdsRoundUp", 2.0 / 3.0, "0.666667"},
+    {"Eighth", 0.125, "0.125000"},
+    {"Negative", -2.5, "-2.500000"},
+    {"TinyNegativeKeepsSign", -1e-7, "-0.000000"},
+    {"SixthDecimalHalfRoundsUp", 0.0078125, "0.007813"},
+    {"SixthDecimalHalfRoundsAwayFromZero", -0.0078125, "-0.007813"},
+    {"StoredDigitsBelowHalfRoundDown", 5e-7, "0.000000"},
+    {"SeventeenDigitRoundingCarriesIntoTheSixthDecimal", 1.0000005, "1.000001"},
+    {"TieAtTheSeventeenthDigitRoundsUp", 1234567890123456.25, "1234567890123456.300000"},
+    {"NegativeTieRoundsAwayFromZero", -1234567890123456.25, "-1234567890123456.300000"},
+    {"CarryAddsAWholeDigit", 999999.9999999, "1000000.000000"},
+    {"LargestBelowOne", 1.0 - 0x1p-53, "1.000000"},
+    {"DigitsPastTheSeventeenthAreZeros", 0x1p64, "18446744073709552000.000000"},
+    {"ExactPowerOfTen", 1e22, "10000000000000000000000.000000"},
+    {"LargestDouble", std::numeric_limits<double>::max(),
+     "17976931348623157" + std::string(292, '0') + ".000000"},
+    {"SmallestDenormal", std::numeric_limits<double>::denorm_min(), "0.000000"},
+    {"Infinity", HUGE_VAL, "1.#INF00"},
+    {"NegativeInfinity", -HUGE_VAL, "-1.#INF00"},
+    {"DefaultNaNIsIndefinite", FromBits(0xFFF8000000000000), "-1.#IND00"},
+    {"PositiveQuietNaN", FromBits(0x7FF8000000000000), "1.#QNAN0"},
+    {"NegativeQuietNaNWithPayload", FromBits(0xFFF8000000000001), "-1.#QNAN0"},
+    {"SignallingNaN", FromBits(0x7FF0000000000001), "1.#SNAN0"},
+    {"NegativeSignallingNaN", FromBits(0xFFF4000000000000), "-1.#SNAN0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ResultText, FormatRealTextTest, ::testing::ValuesIn(kRealTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TrimCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& stream, const TrimCase& row) {
+    return stream << row.name;
+}
+
+class TrimRealTextTest : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimRealTextTest, DropsTrailingZerosButOneDecimal) {
+    std::string text = GetParam().text;
+    TrimRealText(text);
+    EXPECT_EQ(text, GetParam().expected);
+}
+
+const TrimCase kTrimCases[] = {
+    {"Decimals", "12.560000", "12.56"},
+    {"WholeKeepsOneZero", "12.000000", "12.0"},
+    {"ZeroKeepsOneZero", "0.000000", "0.0"},
+    {"NothingToTrim", "0.333333", "0.333333"},
+    {"TensBeforePointStay", "100.000000", "100.0"},
+    {"Infinity", "1.#INF00", "1.#INF"},
+    {"NegativeInfinity", "-1.#INF00", "-1.#INF"},
+    {"Indefinite", "-1.#IND00", "-1.#IND"},
+    {"QuietNaN", "1.#QNAN0", "1.#QNAN"},
+    {"SignallingNaN", "1.#SNAN0", "1.#SNAN"},
+    {"Empty", "", ""},
+    {"WithoutPointAllGoes", "100", "1"},
+    {"SingleZeroGoes", "0", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(ResultText, TrimRealTextTest, ::testing::ValuesIn(kTrimCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+template <typename T> CalcValue<T> IntegerValue(T number) {
+    CalcValue<T> value;
+    value.SetInteger(number);
+    return value;
+}
+
+template <typename T> CalcValue<T> RealValue(double number) {
+    CalcValue<T> value;
+    value.SetReal(number);
+    return value;
+}
+
+TEST(FormatResultText, IntegersInDecimalInTheirWidth) {
+    EXPECT_EQ(FormatResultText(IntegerValue<std::int32_t>(INT32_MIN)), "-2147483648");
+    EXPECT_EQ(FormatResultText(IntegerValue<std::int64_t>(INT64_MIN)), "-9223372036854775808");
+    EXPECT_EQ(FormatResultText(IntegerValue<std::int64_t>(0)), "0");
+}
+
+TEST(FormatResultText, RealsTrimmed) {
+    EXPECT_EQ(FormatResultText(RealValue<std::int32_t>(12.56)), "12.56");
+    EXPECT_EQ(FormatResultText(RealValue<std::int64_t>(2.0)), "2.0");
+    EXPECT_EQ(FormatResultText(RealValue<std::int64_t>(-0.0)), "-0.0");
+    EXPECT_EQ(FormatResultText(RealValue<std::int32_t>(-HUGE_VAL)), "-1.#INF");
+}
+
+TEST(FormatResultText, NoValueGivesNoText) {
+    EXPECT_EQ(FormatResultText(CalcValue<std::int32_t>()), "");
+}
+
+} // namespace
