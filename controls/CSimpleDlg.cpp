@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +47,33 @@ Qt::Alignment StaticAlignment(unsigned style) {
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
+
+// A group box as dialogs draw it: a light rounded frame whose top line runs through the middle
+// of the title, so the controls it frames sit clear of the title and the line.
+class TemplateGroupBox : public QGroupBox {
+public:
+    static constexpr QRgb kFrameColor = qRgb(213, 223, 229);
+
+    TemplateGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int lineY = metrics.height() / 2;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(kFrameColor));
+        painter.drawRoundedRect(QRectF(0.5, lineY + 0.5, width() - 1, height() - lineY - 1), 3, 3);
+        if (title().isEmpty()) {
+            return;
+        }
+        const int textLeft = metrics.averageCharWidth();
+        const QRect textRect(textLeft, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(textRect, palette().window());
+        painter.setPen(palette().windowText().color());
+        painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, title());
+    }
+};
 
 // Read-only boxes show the dialog's grey; editable ones keep the system's colours.
 void PaintReadOnlyGrey(QWidget* widget) {
@@ -100,7 +128,7 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
         return button;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text, parent);
+        return new TemplateGroupBox(text, parent);
     case ControlKind::Static: {
         auto* label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);

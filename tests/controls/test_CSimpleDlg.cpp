@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(CSimpleDlg, BuildsTheTemplateInDialogUnits) {
@@ -30,6 +32,28 @@ TEST(CSimpleDlg, PaintsTheFlatGreyBackground) {
     const QImage image = dialog.grab().toImage();
     // A corner of the dialog that no control covers.
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(246, 246, 246));
+}
+
+TEST(CSimpleDlg, GroupBoxLineRunsThroughItsTitleAndClearsWhatItFrames) {
+    CSimpleDlg dialog(102);
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    const QWidget* combo = dialog.GetDlgItem(1001);
+    ASSERT_NE(combo, nullptr);
+    const QImage image = dialog.ClientArea()->grab().toImage();
+    // Down the middle of the box, from the top of the window to the combo box, the frame line
+    // is the only thing drawn, and it lies in the title's band with a gap below it.
+    const int x = combo->geometry().center().x();
+    std::vector<int> drawnRows;
+    for (int y = 0; y < combo->y(); ++y) {
+        if (image.pixelColor(x, y) != QColor(246, 246, 246)) {
+            drawnRows.push_back(y);
+        }
+    }
+    ASSERT_FALSE(drawnRows.empty());
+    const int titleHeight = QFontMetrics(dialog.font()).height();
+    EXPECT_LT(drawnRows.back(), dialog.MapDialogRect(7, 2, 0, 0).y() + titleHeight);
+    EXPECT_LE(drawnRows.back(), combo->y() - 3);
 }
 
 TEST(CSimpleDlg, ReadOnlyEditsShowTheGreyAndEditableOnesTheSystemColour) {
