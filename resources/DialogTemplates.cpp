@@ -8,8 +8,8 @@ namespace {
 constexpr std::array kAboutControls{
     ControlTemplate{IDC_STATIC, ControlKind::Icon, "", 11, 17, 20, 20, 0},
     ControlTemplate{1015, ControlKind::Static, "Calculator", 40, 10, 119, 8, kNoPrefix},
-    ControlTemplate{IDC_STATIC, ControlKind::Static, "Free software for everyday calculations.", 40,
-                    26, 119, 8, 0},
+    ControlTemplate{IDC_STATIC, ControlKind::Static, "© 2026 The Quorvel developers", 40, 26, 119,
+                    8, 0},
     ControlTemplate{IDOK, ControlKind::DefPushButton, "OK", 178, 7, 50, 16, kTabStop | kGroup},
     ControlTemplate{1005, ControlKind::Static, "http://quorvel.example/", 40, 42, 119, 8, 0},
 };
