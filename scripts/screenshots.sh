@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots of the calculator on a virtual X server:
+#   docs/images/main-collapsed.png  after a calculation, other formats hidden
+#   docs/images/main-expanded.png   the same with "Show the results of other formats" ticked
+#   docs/images/setbit.png          the bit-width dialog (Ctrl+B)
+# Usage: scripts/screenshots.sh [build-directory]   (default: build; quorvel is built there)
+# Needs Xvfb, xdotool and ImageMagick's import. The program runs from a copy in a temporary
+# directory, so no config.ini or history.ini of a real installation is touched. The mouse is
+# kept off the window and the keyboard focus off the text boxes, so no hover state or blinking
+# caret makes one run's pictures differ from another's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=docs/images
+
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
+done
+cmake -S . -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target quorvel >/dev/null
+
+work=$(mktemp -d)
+server=
+program=
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$build/bin/quorvel" "$work/quorvel"
+printf '3.14*(1+3)\r\n2147483647+1\r\n' >"$work/history.ini"
+
+# Xvfb chooses a free display and writes its number to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+# The newest visible window of the program, once it shows, or nothing after 10 s.
+window_of_program() {
+    local known=${1:-} id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
+            [ "$id" != "$known" ] && { echo "$id"; return; }
+        done
+        sleep 0.05
+    done
+    echo "screenshots.sh: no window appeared" >&2
+    exit 1
+}
+
+# Waits until the window's size changes from the one given.
+wait_for_resize() {
+    local window=$1 before=$2
+    for _ in $(seq 200); do
+        [ "$(xdotool getwindowgeometry "$window" | grep Geometry)" != "$before" ] && return
+        sleep 0.05
+    done
+}
+
+shoot() {
+    sleep 0.3 # let the last repaint reach the server
+    import -window "$1" "$out/$2"
+    echo "wrote $out/$2"
+}
+
+mkdir -p "$out"
+xdotool mousemove 0 0
+(cd "$work" && exec ./quorvel) &
+program=$!
+main=$(window_of_program)
+xdotool windowfocus --sync "$main"
+
+xdotool type --delay 20 '0x5175 * 0x10000 + 0x6F72'
+xdotool key Return
+# Tab to the copy option, so the focus rests on a check box rather than a blinking caret.
+xdotool key --delay 20 Tab Tab Tab Tab
+shoot "$main" main-collapsed.png
+
+collapsed=$(xdotool getwindowgeometry "$main" | grep Geometry)
+xdotool key --delay 20 Tab space
+wait_for_resize "$main" "$collapsed"
+shoot "$main" main-expanded.png
+
+xdotool key ctrl+b
+setbit=$(window_of_program "$main")
+shoot "$setbit" setbit.png
+xdotool key Escape
+sleep 0.2
+xdotool windowfocus --sync "$main"
+xdotool key Escape
+wait "$program" || true
+program=
