@@ -291,6 +291,9 @@ bool CMenuEx::DestroyMenu() {
             list->DeleteImageList();
         }
     }
+    // The lists are done with; forgetting them lets the owner drop the list objects once the
+    // menu is destroyed, before the menu object itself goes.
+    m_pImageList = m_pDisabledImageList = m_pHotImageList = nullptr;
     for (const std::unique_ptr<tagMENUITEM>& entry : m_items) {
         if (entry->pSubMenu != nullptr) {
             entry->pSubMenu->DestroyMenu();

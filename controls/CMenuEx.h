@@ -84,8 +84,9 @@ public:
     tagMENUITEM* GetItem(int nPosition) const;
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     // Frees every entry and sub-menu, destroys the platform image lists of the image lists set
-    // on the tree (the owner keeps the list objects alive until this has run) and deletes the Qt
-    // menu; false when there was no Qt menu to delete.
+    // on the tree and forgets them (the owner keeps the list objects alive until this has run,
+    // by calling it before the lists go) and deletes the Qt menu; false when there was no Qt
+    // menu to delete.
     virtual bool DestroyMenu();
 
     // Each sets one image list on the whole tree; none changes nothing.

@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
-#include <algorithm>
-
 namespace {
+
+constexpr int kCheckMarkRoom = 12;
 
 // The entry of the owner-drawn item an option describes; none for anything else.
 const QStyleOptionMenuItem* OwnerDrawnItem(const QStyleOption* option, const tagMENUITEM*& entry) {
@@ -47,9 +47,10 @@ QSize CMenuExStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
     record.itemID = entry->nID;
     record.itemData = entry;
     CMenuEx::MeasureMenuItem(record);
-    // A menu skips an item of no width when it stacks the items, so a separator, measured 0
-    // wide, is given one pixel; the popup is as wide as its widest item anyway.
-    return QSize(std::max(record.itemWidth, 1), record.itemHeight);
+    // The popup adds room for a check mark to the width an item asks for, as owner-drawn menus
+    // usually get, so the text, which starts 30 pixels in, keeps a margin on the right; it also
+    // gives a separator, which asks for no width, a width the popup does not skip.
+    return QSize(record.itemWidth + kCheckMarkRoom, record.itemHeight);
 }
 
 void CMenuExStyle::drawControl(ControlElement element, const QStyleOption* option,
@@ -72,7 +73,7 @@ void CMenuExStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 int CMenuExStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const {
-    // As on the platform the menu comes from, the highlight also moves onto grayed items.
+    // The highlight also moves onto grayed items, which draw no selection for it.
     if (hint == SH_Menu_AllowActiveAndDisabled) {
         return 1;
     }

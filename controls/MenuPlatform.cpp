@@ -124,7 +124,7 @@ std::uint32_t GetMenuState(const QWidget* pMenu, int nPos) {
 
 QString GetMenuString(const QWidget* pMenu, int nPos) {
     const QAction* action = ActionAt(pMenu, nPos);
-    if (action == nullptr || action->isSeparator() || IsOwnerDrawn(action)) {
+    if (action == nullptr || action->isSeparator()) {
         return {};
     }
     return action->text();

@@ -31,12 +31,14 @@ std::unique_ptr<QMenuBar> LoadMenu(std::uint32_t nID);
 
 // -1 for no menu.
 int GetMenuItemCount(const QWidget* pMenu);
-// 0 for a separator, kSubMenuId for a sub-menu item or for no item, else the command id.
+// 0 for a separator, kSubMenuId for a sub-menu item or for no item, else the command id. An
+// action given no command id (SetCommandId) has id 0 and so counts as a separator: give every
+// command of a menu its id.
 std::uint32_t GetMenuItemID(const QWidget* pMenu, int nPos);
 // MF_ flags of the item (MF_GRAYED, MF_CHECKED, MF_POPUP, MF_OWNERDRAW, MF_SEPARATOR); for a
 // sub-menu item the high byte is the sub-menu's item count. 0xFFFFFFFF for no item.
 std::uint32_t GetMenuState(const QWidget* pMenu, int nPos);
-// The item's text; empty for an owner-drawn item, a separator or no item.
+// The item's text, owner-drawn or not (a Qt action keeps it); empty for a separator or no item.
 QString GetMenuString(const QWidget* pMenu, int nPos);
 // The sub-menu opened by the item; none for another item.
 QMenu* GetSubMenu(const QWidget* pMenu, int nPos);
