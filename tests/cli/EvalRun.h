@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One run of the real quorvel-eval binary.
+struct EvalRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs quorvel-eval with the arguments, `input` on its standard input (through a file, so
+// any size works), and collects both outputs.
+EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input = "");
