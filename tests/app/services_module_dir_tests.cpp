@@ -1,5 +1,6 @@
 #include "AppFiles.h"
 #include "ModuleDir.h"
+#include "services_test_dir.h"
 
 #include <cstring>
 #include <filesystem>
@@ -92,26 +93,32 @@ private:
 };
 
 TEST_F(AppFilePathTest, IsTheDirectoryASeparatorAndTheName) {
-    std::strcpy(g_szAppDir, "/opt/quorvel");
-    EXPECT_EQ("/opt/quorvel/config.ini", AppFilePath(kConfigFileName));
-    EXPECT_EQ("/opt/quorvel/history.ini", AppFilePath(kHistoryFileName));
+    TestDir dir;
+    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", dir.path().c_str());
+    EXPECT_EQ(dir.File("config.ini"), AppFilePath(kConfigFileName));
+    EXPECT_EQ(dir.File("history.ini"), AppFilePath(kHistoryFileName));
 }
 
 TEST_F(AppFilePathTest, IsBuiltAfreshAtEachUse) {
-    std::strcpy(g_szAppDir, "/one");
-    EXPECT_EQ("/one/config.ini", AppFilePath(kConfigFileName));
-    std::strcpy(g_szAppDir, "/two");
-    EXPECT_EQ("/two/config.ini", AppFilePath(kConfigFileName));
+    TestDir one;
+    TestDir two;
+    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", one.path().c_str());
+    EXPECT_EQ(one.File("config.ini"), AppFilePath(kConfigFileName));
+    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", two.path().c_str());
+    EXPECT_EQ(two.File("config.ini"), AppFilePath(kConfigFileName));
 }
 
-TEST_F(AppFilePathTest, UnknownDirectoryMeansTheRoot) {
+TEST_F(AppFilePathTest, UnknownDirectoryMeansTheRootWhenItIsWritable) {
     g_szAppDir[0] = '\0';
+    if (access("/", W_OK) != 0) {
+        GTEST_SKIP() << "the root is not writable for this user";
+    }
     EXPECT_EQ("/history.ini", AppFilePath(kHistoryFileName));
 }
 
 TEST_F(AppFilePathTest, FullBufferIsNotReadPastItsEnd) {
     std::memset(g_szAppDir, 'd', sizeof(g_szAppDir));
-    EXPECT_EQ(std::string(sizeof(g_szAppDir), 'd') + "/config.ini", AppFilePath(kConfigFileName));
+    EXPECT_EQ(std::string(sizeof(g_szAppDir), 'd'), CurrentAppFilesPlace().appDir);
 }
 
 } // namespace

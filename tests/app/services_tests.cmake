@@ -1,5 +1,6 @@
 # Unit tests of quorvel_services: real files in temporary directories, real processes.
 add_executable(services_tests
+    ${CMAKE_CURRENT_LIST_DIR}/services_app_files_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_history_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_launch_command_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_module_dir_tests.cpp
