@@ -9,7 +9,6 @@
 #include "VersionInfo.h"
 
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 
 #include <utility>
@@ -57,13 +56,13 @@ bool CUpdateDlg::OnInitDialog() {
     connect(m_btnYes, &QPushButton::clicked, this, &CUpdateDlg::OnYes);
     connect(m_btnCancel, &QPushButton::clicked, this, &CUpdateDlg::OnCloseButton);
 
-    // Runs on the worker's thread, under the channel's lock: it only posts the call, which the
-    // GUI thread runs later and which dies with m_checkReceiver if the dialog goes first.
-    QObject* const receiver = &m_checkReceiver;
-    m_channel = std::make_shared<UpdateCheckChannel>([receiver, this] {
-        QMetaObject::invokeMethod(
-            receiver, [this] { OnCheckFinished(); }, Qt::QueuedConnection);
-    });
+    connect(&m_checkNotifier, &UpdateCheckNotifier::DecisionWaiting, this,
+            &CUpdateDlg::OnCheckFinished, Qt::QueuedConnection);
+    // Runs on the worker's thread, under the channel's lock, which Close takes before the
+    // notifier can go: it only queues the call, and a call still queued dies with the notifier.
+    UpdateCheckNotifier* const notifier = &m_checkNotifier;
+    m_channel =
+        std::make_shared<UpdateCheckChannel>([notifier] { emit notifier->DecisionWaiting(); });
     // The bounds move to the worker; the dialog keeps no part of the fetch.
     StartUpdateCheck(
         UpdateCheckRequest{m_strCheckUrl, GetVersionNumber(), std::move(m_fetchOptions)},

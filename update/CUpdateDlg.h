@@ -1,15 +1,14 @@
 // The update check's dialog: it starts a worker that fetches the number of the latest version,
 // waits for it without blocking, and then says whether a newer version exists, offering to open
-// the product page. The worker never reaches the dialog itself: its decision comes through a
-// channel the two share, as a queued call on an object the dialog owns, and the channel is
-// closed as soon as the dialog begins to close.
+// the product page. The worker never reaches the dialog itself: its decision waits in a channel
+// the two share, announced by a signal of an object the dialog owns that the dialog takes as a
+// queued call, and the channel is closed as soon as the dialog begins to close.
 #pragma once
 
 #include "CSimpleDlg.h"
 #include "FetchPage.h"
+#include "UpdateCheckNotifier.h"
 #include "WebAddresses.h"
-
-#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -59,8 +58,8 @@ private:
     QPushButton* m_btnCancel = nullptr;
     QPushButton* m_btnYes = nullptr;
 
-    // The worker's queued calls are posted to this object; it lives in the GUI thread and goes
-    // with the dialog, taking any call still queued with it.
-    QObject m_checkReceiver;
+    // The worker signals through this object; it lives in the GUI thread and goes with the
+    // dialog, taking any call still queued with it.
+    UpdateCheckNotifier m_checkNotifier;
     std::shared_ptr<UpdateCheckChannel> m_channel;
 };
