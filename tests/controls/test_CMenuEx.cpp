@@ -509,6 +509,17 @@ TEST_F(ShownMenu, TheHighlightedItemIsFramedAndAGrayedOneIsNot) {
     item = PopupMenu()->actionGeometry(PopupAction(1));
     EXPECT_EQ(shot.pixelColor(item.topLeft()), QColor(236, 233, 216));
     EXPECT_EQ(shot.pixelColor(item.right() - 1, item.top() + 1), QColor(140, 190, 235));
+    // A disabled action is drawn grayed: embossed grey text, none in the text colour.
+    const QColor textColour = QApplication::palette("QMenu").color(QPalette::WindowText);
+    int grey = 0, coloured = 0;
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        for (int x = item.left() + 30; x <= item.right(); ++x) {
+            grey += shot.pixelColor(x, y) == QColor(128, 128, 128) ? 1 : 0;
+            coloured += shot.pixelColor(x, y) == textColour ? 1 : 0;
+        }
+    }
+    EXPECT_GT(grey, 0);
+    EXPECT_EQ(coloured, 0);
 }
 
 TEST_F(ShownMenu, OpeningThePopupBringsItsTableInLine) {

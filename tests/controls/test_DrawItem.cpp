@@ -368,6 +368,21 @@ TEST_F(DrawItemTest, CheckMarkInsideTheBox) {
         kNormalText);
     ASSERT_TRUE(normal.isValid());
     EXPECT_TRUE(box.adjusted(1, 1, -1, -1).contains(normal)) << normal.x() << "," << normal.y();
+    // Centred across, and centred down in a box whose top is raised by 4 pixels.
+    QImage expected(124, 26, QImage::Format_RGB32);
+    expected.fill(kUntouched);
+    QPainter painter(&expected);
+    const QFont font = FontOfHeight(15);
+    const QFontMetrics metrics(font);
+    const QString mark = QStringLiteral("\u221A");
+    painter.setFont(font);
+    painter.setPen(kNormalText);
+    painter.drawText(QRect(QPoint(1 + (20 - metrics.horizontalAdvance(mark)) / 2,
+                                  1 + (20 - metrics.height()) / 2 - 4),
+                           QPoint(20, 20)),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mark);
+    painter.end();
+    EXPECT_EQ(normal, InkBounds(expected, kNormalText));
 
     const QImage selected = Draw(Entry(ID_HELP, QString(), 7, Lists::Normal),
                                  ODS_CHECKED | ODS_SELECTED, QRect(0, 0, 120, 22), 15);
