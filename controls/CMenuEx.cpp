@@ -315,48 +315,39 @@ template <typename Setter> void CMenuEx::ForEachSubMenu(Setter setter) {
     }
 }
 
-void CMenuEx::SetImageList(CImageList* pImageList) {
+void CMenuEx::SetTreeImageList(CImageList* CMenuEx::*menuList, CImageList* tagMENUITEM::*entryList,
+                               CImageList* pImageList) {
     if (pImageList == nullptr) {
         return;
     }
-    m_pImageList = pImageList;
-    if (QRect rcImage; pImageList->GetImageInfo(0, rcImage)) {
+    this->*menuList = pImageList;
+    // The normal list sets the image size; another one only while neither other list is set.
+    const auto unsetOrThis = [this, menuList](CImageList* CMenuEx::*list) {
+        return list == menuList || this->*list == nullptr;
+    };
+    const bool takeSize =
+        menuList == &CMenuEx::m_pImageList ||
+        (unsetOrThis(&CMenuEx::m_pImageList) && unsetOrThis(&CMenuEx::m_pDisabledImageList) &&
+         unsetOrThis(&CMenuEx::m_pHotImageList));
+    if (QRect rcImage; takeSize && pImageList->GetImageInfo(0, rcImage)) {
         m_sizeImage = rcImage.size();
     }
     for (const std::unique_ptr<tagMENUITEM>& entry : m_items) {
-        entry->pImageList = pImageList;
+        (*entry).*entryList = pImageList;
     }
-    ForEachSubMenu([pImageList](CMenuEx& sub) { sub.SetImageList(pImageList); });
+    ForEachSubMenu([=](CMenuEx& sub) { sub.SetTreeImageList(menuList, entryList, pImageList); });
+}
+
+void CMenuEx::SetImageList(CImageList* pImageList) {
+    SetTreeImageList(&CMenuEx::m_pImageList, &tagMENUITEM::pImageList, pImageList);
 }
 
 void CMenuEx::SetDisabledImageList(CImageList* pImageList) {
-    if (pImageList == nullptr) {
-        return;
-    }
-    m_pDisabledImageList = pImageList;
-    if (QRect rcImage; m_pImageList == nullptr && m_pHotImageList == nullptr &&
-                       pImageList->GetImageInfo(0, rcImage)) {
-        m_sizeImage = rcImage.size();
-    }
-    for (const std::unique_ptr<tagMENUITEM>& entry : m_items) {
-        entry->pDisabledImageList = pImageList;
-    }
-    ForEachSubMenu([pImageList](CMenuEx& sub) { sub.SetDisabledImageList(pImageList); });
+    SetTreeImageList(&CMenuEx::m_pDisabledImageList, &tagMENUITEM::pDisabledImageList, pImageList);
 }
 
 void CMenuEx::SetHotImageList(CImageList* pImageList) {
-    if (pImageList == nullptr) {
-        return;
-    }
-    m_pHotImageList = pImageList;
-    if (QRect rcImage; m_pImageList == nullptr && m_pDisabledImageList == nullptr &&
-                       pImageList->GetImageInfo(0, rcImage)) {
-        m_sizeImage = rcImage.size();
-    }
-    for (const std::unique_ptr<tagMENUITEM>& entry : m_items) {
-        entry->pHotImageList = pImageList;
-    }
-    ForEachSubMenu([pImageList](CMenuEx& sub) { sub.SetHotImageList(pImageList); });
+    SetTreeImageList(&CMenuEx::m_pHotImageList, &tagMENUITEM::pHotImageList, pImageList);
 }
 
 void CMenuEx::SetImageIds(std::span<const std::uint32_t> ids) {
@@ -400,34 +391,9 @@ void CMenuEx::MeasureMenuItem(MeasureItemRecord& record) {
     record.itemHeight += rcImage.height();
 }
 
-void CMenuEx::SetBackColor(QColor crBack) {
-    m_crBack = crBack;
-    ForEachSubMenu([crBack](CMenuEx& sub) { sub.SetBackColor(crBack); });
-}
-
-void CMenuEx::SetNormalTextColor(QColor crText) {
-    m_crText = crText;
-    ForEachSubMenu([crText](CMenuEx& sub) { sub.SetNormalTextColor(crText); });
-}
-
-void CMenuEx::SetSelTextColor(QColor crSelText) {
-    m_crSelText = crSelText;
-    ForEachSubMenu([crSelText](CMenuEx& sub) { sub.SetSelTextColor(crSelText); });
-}
-
-void CMenuEx::SetStripColor(QColor crStrip) {
-    m_crStrip = crStrip;
-    ForEachSubMenu([crStrip](CMenuEx& sub) { sub.SetStripColor(crStrip); });
-}
-
-void CMenuEx::SetFrameColor(QColor crFrame) {
-    m_crFrame = crFrame;
-    ForEachSubMenu([crFrame](CMenuEx& sub) { sub.SetFrameColor(crFrame); });
-}
-
-void CMenuEx::SetFillColor(QColor crFill) {
-    m_crFill = crFill;
-    ForEachSubMenu([crFill](CMenuEx& sub) { sub.SetFillColor(crFill); });
+void CMenuEx::SetTreeColor(QColor CMenuEx::*field, QColor color) {
+    this->*field = color;
+    ForEachSubMenu([field, color](CMenuEx& sub) { sub.SetTreeColor(field, color); });
 }
 
 void CMenuEx::DrawItem(const DrawItemRecord& record) {

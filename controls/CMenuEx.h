@@ -105,12 +105,12 @@ public:
     virtual void DrawItem(const DrawItemRecord& record);
 
     // Each recolours the whole tree.
-    void SetBackColor(QColor crBack);
-    void SetNormalTextColor(QColor crText);
-    void SetSelTextColor(QColor crSelText);
-    void SetStripColor(QColor crStrip);
-    void SetFrameColor(QColor crFrame);
-    void SetFillColor(QColor crFill);
+    void SetBackColor(QColor crBack) { SetTreeColor(&CMenuEx::m_crBack, crBack); }
+    void SetNormalTextColor(QColor crText) { SetTreeColor(&CMenuEx::m_crText, crText); }
+    void SetSelTextColor(QColor crSelText) { SetTreeColor(&CMenuEx::m_crSelText, crSelText); }
+    void SetStripColor(QColor crStrip) { SetTreeColor(&CMenuEx::m_crStrip, crStrip); }
+    void SetFrameColor(QColor crFrame) { SetTreeColor(&CMenuEx::m_crFrame, crFrame); }
+    void SetFillColor(QColor crFill) { SetTreeColor(&CMenuEx::m_crFill, crFill); }
 
     // The Qt menu: a QMenuBar for a menu bar, a QMenu for a popup; none before LoadMenu.
     QWidget* GetSafeHmenu() const { return m_hMenu.data(); }
@@ -129,6 +129,9 @@ private:
     std::unique_ptr<tagMENUITEM> NewSubMenuEntry(QMenu* pPopup, const QString& strText) const;
     void CreateHandle();
     template <typename Setter> void ForEachSubMenu(Setter setter);
+    void SetTreeImageList(CImageList* CMenuEx::*menuList, CImageList* tagMENUITEM::*entryList,
+                          CImageList* pImageList);
+    void SetTreeColor(QColor CMenuEx::*field, QColor color);
 
     bool m_bPopup = false;
     int m_nSeparatorHeight = 10;
