@@ -88,15 +88,18 @@ bool CMenuEx::LoadMenu(std::uint32_t nIDResource) {
 }
 
 bool CMenuEx::LoadMenu(QWidget* pMenu) {
-    if (pMenu == nullptr) {
+    if (pMenu == nullptr || pMenu == m_hMenu) {
         return false;
     }
-    const std::unique_ptr<QWidget> source(pMenu);
+    // Tracked rather than owned: a source inside this menu's own tree goes with DestroyMenu.
+    const QPointer<QWidget> source(pMenu);
     if (m_hMenu != nullptr) {
         DestroyMenu();
     }
     CreateHandle();
-    return CopyMenuItems(source.get());
+    const bool copied = CopyMenuItems(source.data());
+    delete source.data();
+    return copied;
 }
 
 void CMenuEx::CreateHandle() {

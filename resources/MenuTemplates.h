@@ -8,8 +8,7 @@
 #include <span>
 #include <string_view>
 
-// Item flags, with the values the menu functions of the Windows API give them, so states read
-// from a menu and flags passed to it combine as they do there.
+// Item flags. States read from a menu and flags passed to one are these bits combined.
 inline constexpr std::uint32_t MF_STRING = 0x0;
 inline constexpr std::uint32_t MF_GRAYED = 0x1;
 inline constexpr std::uint32_t MF_DISABLED = 0x2;

@@ -290,6 +290,7 @@ TEST_F(MenuTest, LoadingFromNothingFailsAndKeepsTheMenu) {
     BuildMenu128();
     EXPECT_FALSE(m_menu.LoadMenu(999u));
     EXPECT_FALSE(m_menu.LoadMenu(static_cast<QWidget*>(nullptr)));
+    EXPECT_FALSE(m_menu.LoadMenu(m_menu.GetSafeHmenu()));
     EXPECT_EQ(m_menu.GetItemCount(), 1);
     EXPECT_EQ(Popup().GetItemCount(), 3);
 }
