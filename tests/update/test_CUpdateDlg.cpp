@@ -5,6 +5,7 @@
 #include "TestHttpServer.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -281,6 +282,23 @@ TEST(CUpdateDlg, TwoChecksInARowEachAskTheServer) {
         EXPECT_TRUE(check.WaitForWorkerEnd());
     }
     EXPECT_EQ(2, requests.load());
+}
+
+// The program ends right after the dialog closes, while its worker still waits for a server that
+// never answers: the end neither crashes nor holds on the network.
+TEST(CUpdateDlg, ProgramEndsCleanlyWhileTheWorkerStillWaits) {
+    TestHttpServer server;
+    server.HoldThenAnswer("/version.txt", "2.3");
+    server.Start();
+    QProcess program;
+    program.start(UPDATE_EXIT_PROBE, {QString::fromStdString(server.Url("/version.txt"))});
+    ASSERT_TRUE(program.waitForStarted(kWait));
+    ASSERT_TRUE(server.WaitForHeldRequests(1));
+    program.write("close\n");
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(QProcess::NormalExit, program.exitStatus());
+    EXPECT_EQ(0, program.exitCode()) << program.readAllStandardError().toStdString();
+    EXPECT_EQ("2\n", program.readAllStandardOutput().toStdString()) << "closed as cancelled";
 }
 
 } // namespace
