@@ -18,14 +18,16 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 
 } // namespace
 
-LineReader::LineReader(std::function<void()> beforeRead)
-    : m_beforeRead(std::move(beforeRead)), m_buffer(kBlockSize) {}
+LineReader::LineReader(std::function<void()> beforeWait)
+    : m_beforeWait(std::move(beforeWait)), m_buffer(kBlockSize) {}
 
 bool LineReader::Fill() {
     if (m_bAtEnd) {
         return false;
     }
-    m_beforeRead();
+    if (!InputReady()) {
+        m_beforeWait();
+    }
     const std::ptrdiff_t count = ReadInput(m_buffer.data(), m_buffer.size());
     if (count <= 0) {
         m_bAtEnd = true;

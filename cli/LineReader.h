@@ -9,9 +9,9 @@
 // Splits standard input into lines of any length, reading it in large blocks.
 class LineReader {
 public:
-    // beforeRead runs before every read that may wait, so pending output is not held back
-    // from whoever is feeding the input line by line.
-    explicit LineReader(std::function<void()> beforeRead);
+    // beforeWait runs before a read that would wait for more input, so pending work and output
+    // are not held back from whoever is feeding the input line by line.
+    explicit LineReader(std::function<void()> beforeWait);
 
     // The next line without its LF or CR LF, valid until the next call; false at the end.
     bool Next(std::string_view& line);
@@ -21,7 +21,7 @@ public:
 private:
     bool Fill();
 
-    std::function<void()> m_beforeRead;
+    std::function<void()> m_beforeWait;
     std::vector<char> m_buffer;
     std::size_t m_nStart = 0;
     std::size_t m_nEnd = 0;

@@ -16,8 +16,7 @@ OutputBuffer::~OutputBuffer() {
     Flush();
 }
 
-void OutputBuffer::EndLine() {
-    m_strPending += '\n';
+void OutputBuffer::Commit() {
     if (m_bWriteEachLine || m_strPending.size() >= kBlockSize) {
         Flush();
     }

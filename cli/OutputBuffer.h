@@ -12,8 +12,9 @@ public:
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-    void Append(std::string_view text) { m_strPending.append(text); }
-    void EndLine();
+    // Output lines are added here, then Commit() writes them when their time has come.
+    std::string& Pending() { return m_strPending; }
+    void Commit();
     void Flush();
 
     bool Failed() const { return m_bFailed; }

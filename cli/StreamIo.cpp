@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -68,6 +69,15 @@ void WriteError(std::string_view data) {
 
 bool OutputIsTerminal() {
     return IsTerminal(1);
+}
+
+bool InputReady() {
+#ifdef _WIN32
+    return false; // unknown: take every read as one that may wait
+#else
+    pollfd input{0, POLLIN, 0};
+    return ::poll(&input, 1, 0) > 0;
+#endif
 }
 
 void UseBinaryStreams() {

@@ -16,5 +16,8 @@ void WriteError(std::string_view data);
 
 bool OutputIsTerminal();
 
+// True when a read of standard input would not wait (data or its end is there already).
+bool InputReady();
+
 // Bytes pass unchanged: no CR LF translation where the system would do it.
 void UseBinaryStreams();

@@ -1,9 +1,9 @@
 // quorvel-eval: the calculator's engine and result texts for scripts and batches.
 
-#include "Calculation.h"
+#include "LineBatch.h"
 #include "LineReader.h"
-#include "OtherFormats.h"
 #include "OutputBuffer.h"
+#include "ResultLines.h"
 #include "StreamIo.h"
 
 #include <string>
@@ -74,26 +74,6 @@ Options ParseArguments(int argc, char** argv) {
     return options;
 }
 
-// Writes the result line (and the other formats); true when the expression evaluated.
-bool Report(std::string_view expression, const Options& options, OutputBuffer& output) {
-    const Calculation calculation = Calculate(expression, options.bits32);
-    output.Append(calculation.text);
-    output.EndLine();
-    if (calculation.ok && options.formats) {
-        const std::string formats = calculation.bits32 ? OtherFormatsText(calculation.value32)
-                                                       : OtherFormatsText(calculation.value64);
-        std::string_view rest = formats;
-        for (std::size_t lineEnd; (lineEnd = rest.find("\r\n")) != std::string_view::npos;
-             rest.remove_prefix(lineEnd + 2)) {
-            output.Append(rest.substr(0, lineEnd));
-            output.EndLine();
-        }
-        output.Append(rest);
-        output.EndLine();
-    }
-    return calculation.ok;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,18 +91,41 @@ int main(int argc, char** argv) {
         return WriteOutput("quorvel-eval " QUORVEL_VERSION "\n") ? 0 : 1;
     }
 
-    OutputBuffer output(OutputIsTerminal());
+    const EvalSettings settings{options.bits32, options.formats};
+    const bool eachLineAtOnce = OutputIsTerminal();
+    OutputBuffer output(eachLineAtOnce);
     bool allEvaluated = true;
     if (!options.expressions.empty()) {
         for (const std::string_view expression : options.expressions) {
-            allEvaluated = Report(expression, options, output) && allEvaluated;
+            allEvaluated =
+                AppendResultLines(expression, settings, output.Pending()) && allEvaluated;
+            output.Commit();
         }
     } else {
-        LineReader input([&output] { output.Flush(); });
+        LineBatch batch(settings);
+        const auto runBatch = [&] {
+            if (!batch.Empty()) {
+                allEvaluated = batch.Run(output.Pending()) && allEvaluated;
+                output.Commit();
+            }
+        };
+        LineReader input([&] {
+            runBatch();
+            output.Flush();
+        });
         std::string_view line;
         while (input.Next(line)) {
-            allEvaluated = Report(line, options, output) && allEvaluated;
+            if (eachLineAtOnce) {
+                allEvaluated = AppendResultLines(line, settings, output.Pending()) && allEvaluated;
+                output.Commit();
+                continue;
+            }
+            batch.Add(line);
+            if (batch.Full()) {
+                runBatch();
+            }
         }
+        runBatch();
         if (input.ReadFailed()) {
             WriteError("quorvel-eval: cannot read standard input\n");
             allEvaluated = false;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "CalcValue.h"
+#include "CharClass.h"
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <utility>
-#include <vector>
 
 // Evaluates every bracketed text of an expression once, innermost first, without recursion:
 // while the brackets are matched in one pass, each pair is evaluated as soon as its ')' is met,
@@ -27,13 +28,23 @@ public:
         std::unique_ptr<std::string> error; // the message when the text inside failed
     };
 
+    // The records live in `memory`, so that a short text needs no allocation of its own.
+    explicit BracketPlan(std::pmr::memory_resource* memory) : m_brackets(memory) {
+        m_brackets.reserve(kUsualPairs);
+    }
+
     // evaluate(begin, end, firstChild, value) evaluates the text [begin, end) whose own pairs
     // are the records from firstChild on; it returns the error message when the text failed,
     // else null.
     template <typename EvaluateText>
     void Build(const char* begin, const char* end, EvaluateText evaluate) {
-        std::vector<Open> opens{{nullptr, 0, State::Live}}; // the whole text is the outermost
+        std::pmr::vector<Open> opens(m_brackets.get_allocator());
+        opens.reserve(kUsualPairs);
+        opens.push_back({nullptr, 0, State::Live}); // the whole text is the outermost
         for (const char* p = begin; p != end; ++p) {
+            if (!char_class::Is(*p, char_class::kBracket)) {
+                continue;
+            }
             if (*p == '(') {
                 const State state =
                     opens.back().state == State::Live ? State::Live : State::Skipped;
@@ -63,6 +74,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kUsualPairs = 32; // room enough for everyday expressions
+
     enum class State : unsigned char {
         Live,    // pairs inside are evaluated
         Doomed,  // a pair inside failed, so nothing after it inside this one is ever reached
@@ -81,13 +94,14 @@ private:
         bracket.close = close;
         bracket.error = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
         // The records of the pairs inside have been read; this pair's record replaces them.
-        m_brackets.erase(m_brackets.begin() + static_cast<std::ptrdiff_t>(inner.firstChild),
-                         m_brackets.end());
+        while (m_brackets.size() > inner.firstChild) {
+            m_brackets.pop_back();
+        }
         if (bracket.error != nullptr && outer.state == State::Live) {
             outer.state = State::Doomed;
         }
         m_brackets.push_back(std::move(bracket));
     }
 
-    std::vector<Bracket> m_brackets;
+    std::pmr::vector<Bracket> m_brackets;
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-std::string g_strExprError;
+thread_local std::string g_strExprError;
 
 ExprErr::ExprErr(const char* message) {
     g_strExprError = message != nullptr ? message : "Expression Error";

@@ -2,6 +2,7 @@
 
 #include "BracketPlan.h"
 #include "CalcValue.h"
+#include "CharClass.h"
 #include "ExprErr.h"
 
 #include <charconv>
@@ -100,10 +101,11 @@ public:
 private:
     using Unsigned = std::make_unsigned_t<T>;
 
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-    static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static bool IsHexLetter(char c) { return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-    static bool IsHexDigit(char c) { return IsDigit(c) || IsHexLetter(c); }
+    static bool IsDigit(char c) { return char_class::Is(c, char_class::kDigit); }
+    static bool IsHexLetter(char c) { return char_class::Is(c, char_class::kHexLetter); }
+    static bool IsHexDigit(char c) {
+        return char_class::Is(c, char_class::kDigit | char_class::kHexLetter);
+    }
     static unsigned HexValue(char c) {
         if (IsDigit(c)) {
             return static_cast<unsigned>(c - '0');
@@ -120,42 +122,44 @@ private:
     bool AtEnd(const char* p) const { return p == m_pEnd; }
 
     int ReadToken() {
-        while (!AtEnd(m_pCursor) && (*m_pCursor == ' ' || *m_pCursor == '\t')) {
-            ++m_pCursor;
+        const char* p = m_pCursor;
+        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
+            ++p;
         }
-        if (AtEnd(m_pCursor)) {
+        m_pCursor = p;
+        if (AtEnd(p)) {
             return TOKEN_END; // the cursor stays, so every later read gives the end again
         }
-        const char c = *m_pCursor;
+        const char c = *p;
         if (IsDigit(c)) {
-            return ReadNumber();
+            return ReadDecimalOrNumber();
         }
-        if (IsLetter(c) || c == '_') {
+        if (char_class::Is(c, char_class::kWordStart)) {
             return ReadIdentifier();
         }
-        ++m_pCursor;
+        m_pCursor = ++p;
         if (c == '<' || c == '>') {
-            if (AtEnd(m_pCursor) || *m_pCursor != c) {
+            if (AtEnd(p) || *p != c) {
                 throw ExprErr();
             }
-            ++m_pCursor;
+            m_pCursor = ++p;
             return c == '<' ? TOKEN_SHL : TOKEN_SHR;
         }
         return static_cast<unsigned char>(c);
     }
 
-    int ReadIdentifier() {
+    // Rare paths are kept out of line, so the common token read stays small.
+    [[gnu::noinline]] int ReadIdentifier() {
         const char* const start = m_pCursor;
-        while (!AtEnd(m_pCursor) &&
-               (IsLetter(*m_pCursor) || IsDigit(*m_pCursor) || *m_pCursor == '_')) {
+        while (!AtEnd(m_pCursor) && char_class::Is(*m_pCursor, char_class::kWord)) {
             ++m_pCursor;
         }
-        m_strIdentifier.assign(start, m_pCursor);
+        m_strIdentifier = std::string_view(start, static_cast<std::size_t>(m_pCursor - start));
         if (m_strIdentifier.size() == 3 && (m_strIdentifier[0] | 0x20) == 'x' &&
             (m_strIdentifier[1] | 0x20) == 'o' && (m_strIdentifier[2] | 0x20) == 'r') {
             return TOKEN_XOR;
         }
-        throw ExprErr("Unknown Identifier: " + m_strIdentifier);
+        throw ExprErr("Unknown Identifier: " + std::string(m_strIdentifier));
     }
 
     // The literal is taken modulo 2 to the width, digit by digit, like an unchecked accumulation.
@@ -167,7 +171,24 @@ private:
         return static_cast<T>(value);
     }
 
-    int ReadNumber() {
+    // Most literals are plain decimal integers: those are read in one pass here, and anything
+    // that a hex digit, 'h', 'x' or '.' might continue goes the general way from the start.
+    int ReadDecimalOrNumber() {
+        const char* p = m_pCursor;
+        Unsigned value = 0;
+        do {
+            value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
+            ++p;
+        } while (!AtEnd(p) && IsDigit(*p));
+        if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
+            return ReadNumber();
+        }
+        m_nInteger = static_cast<T>(value);
+        m_pCursor = p;
+        return TOKEN_INTEGER;
+    }
+
+    [[gnu::noinline]] int ReadNumber() {
         const char* const start = m_pCursor;
         if (*start == '0' && !AtEnd(start + 1) && (start[1] == 'x' || start[1] == 'X')) {
             const char* digits = start + 2;
@@ -231,7 +252,7 @@ private:
     const char* m_pCursor;
     const char* m_pEnd;
     int m_nToken = TOKEN_NONE;
-    std::string m_strIdentifier;
+    std::string_view m_strIdentifier; // a piece of the borrowed text
     T m_nInteger = 0;
     double m_dReal = 0.0;
     const BracketPlan<T>* m_pPlan = nullptr;

@@ -4,7 +4,10 @@
 #include "CalcRules.h"
 #include "PrefixChain.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory_resource>
 
 namespace {
 
@@ -58,7 +61,9 @@ template <typename T> void TCalcExpr<T>::Evaluate(std::string_view text, Value& 
         EvaluateText(scanner, value);
         return;
     }
-    BracketPlan<T> plan;
+    std::array<std::byte, 4096> arena;
+    std::pmr::monotonic_buffer_resource memory(arena.data(), arena.size());
+    BracketPlan<T> plan(&memory);
     plan.Build(begin, end,
                [this, &plan](const char* from, const char* to, std::size_t firstChild,
                              Value& inner) -> std::unique_ptr<std::string> {
@@ -100,8 +105,13 @@ template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& v
 }
 
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
-    PrefixChain<T> prefixes;
     int token = scanner.Peek();
+    if (token == TOKEN_INTEGER) {
+        scanner.Advance();
+        value.SetInteger(scanner.IntegerLiteral());
+        return;
+    }
+    PrefixChain<T> prefixes;
     while (token == '+' || token == '-' || token == '~') {
         prefixes.Add(token);
         scanner.Advance();

@@ -194,6 +194,19 @@ TEST(EvalCliLarge, ManyLinesAcrossReadBlocks) {
         << "output differs (" << run.out.size() << " bytes, " << expected.size() << " expected)";
 }
 
+TEST(EvalCliLarge, OneFailureInALargeBatchKeepsItsPlaceAndStatus) {
+    std::string input;
+    std::string expected;
+    for (int i = 0; i < 100000; ++i) {
+        const bool failing = i == 77777;
+        input += failing ? "1/0\n" : std::to_string(i) + "*2\n";
+        expected += failing ? "Divide By Zero Error\n" : std::to_string(i * 2) + "\n";
+    }
+    const EvalRun run = RunEval({"--bits", "32"}, input);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out == expected) << "output differs";
+}
+
 // Someone who feeds one line and waits for its answer (a co-process) must get it before the
 // input ends: the output is written whenever the tool is about to wait for input.
 TEST(EvalCliInteractive, AnswersALineBeforeTheInputEnds) {
