@@ -40,7 +40,7 @@ public:
     void Build(const char* begin, const char* end, EvaluateText evaluate) {
         std::pmr::vector<Open> opens(m_brackets.get_allocator());
         opens.reserve(kUsualPairs);
-        opens.push_back({nullptr, 0, State::Live}); // the whole text is the outermost
+        opens.emplace_back(nullptr, 0, State::Live); // the whole text is the outermost
         for (const char* p = begin; p != end; ++p) {
             if (!char_class::Is(*p, char_class::kBracket)) {
                 continue;
@@ -48,7 +48,7 @@ public:
             if (*p == '(') {
                 const State state =
                     opens.back().state == State::Live ? State::Live : State::Skipped;
-                opens.push_back({p, m_brackets.size(), state});
+                opens.emplace_back(p, m_brackets.size(), state);
             } else if (*p == ')' && opens.size() > 1) {
                 const Open inner = opens.back();
                 opens.pop_back();
@@ -82,9 +82,12 @@ private:
         Skipped, // inside a doomed or skipped pair: never reached
     };
     struct Open {
+        Open(const char* at, std::size_t first, State initial)
+            : position(at), firstChild(first), state(initial) {}
+
         const char* position;
-        std::size_t firstChild;
-        State state;
+        std::size_t firstChild : sizeof(std::size_t) * 8 - 2; // kept small: one per open '('
+        State state : 2;
     };
 
     template <typename EvaluateText>

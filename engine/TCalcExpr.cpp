@@ -3,11 +3,9 @@
 #include "BracketPlan.h"
 #include "CalcRules.h"
 #include "PrefixChain.h"
+#include "StackFirstMemory.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
-#include <memory_resource>
 
 namespace {
 
@@ -61,8 +59,7 @@ template <typename T> void TCalcExpr<T>::Evaluate(std::string_view text, Value& 
         EvaluateText(scanner, value);
         return;
     }
-    std::array<std::byte, 4096> arena;
-    std::pmr::monotonic_buffer_resource memory(arena.data(), arena.size());
+    StackFirstMemory<4096> memory;
     BracketPlan<T> plan(&memory);
     plan.Build(begin, end,
                [this, &plan](const char* from, const char* to, std::size_t firstChild,
