@@ -19,12 +19,12 @@ private:
         return ::operator new(bytes, std::align_val_t(alignment));
     }
 
-    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+    void do_deallocate(void* block, std::size_t, std::size_t alignment) override {
         const std::less<const void*> before;
         if (!before(block, m_buffer) && before(block, m_buffer + kBytes)) {
             return; // the buffer is given back as a whole
         }
-        ::operator delete(block, bytes, std::align_val_t(alignment));
+        ::operator delete(block, std::align_val_t(alignment));
     }
 
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
