@@ -1,6 +1,7 @@
 #include "LineBatch.h"
 
 #include <algorithm>
+#include <new>
 #include <thread>
 
 namespace {
@@ -49,16 +50,26 @@ bool LineBatch::Run(std::string& out) {
     } else {
         std::vector<std::string> outputs(shares);
         std::vector<char> evaluated(shares, 1);
-        std::vector<std::thread> workers;
-        for (std::size_t share = 1; share < shares; ++share) {
-            workers.emplace_back([this, share, shares, lines, &outputs, &evaluated] {
+        std::vector<char> outOfMemory(shares, 0);
+        const auto runShare = [&](std::size_t share) {
+            // Nothing may leave a thread's function, so memory running out is carried over.
+            try {
                 evaluated[share] =
                     RunShare(lines * share / shares, lines * (share + 1) / shares, outputs[share]);
-            });
+            } catch (const std::bad_alloc&) {
+                outOfMemory[share] = 1;
+            }
+        };
+        std::vector<std::thread> workers;
+        for (std::size_t share = 1; share < shares; ++share) {
+            workers.emplace_back(runShare, share);
         }
-        evaluated[0] = RunShare(0, lines / shares, outputs[0]);
+        runShare(0);
         for (std::thread& worker : workers) {
             worker.join();
+        }
+        if (std::find(outOfMemory.begin(), outOfMemory.end(), 1) != outOfMemory.end()) {
+            throw std::bad_alloc();
         }
         for (std::size_t share = 0; share < shares; ++share) {
             out += outputs[share];

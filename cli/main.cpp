@@ -6,6 +6,7 @@
 #include "ResultLines.h"
 #include "StreamIo.h"
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,10 +75,7 @@ Options ParseArguments(int argc, char** argv) {
     return options;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    UseBinaryStreams();
+int Run(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
     if (!options.error.empty()) {
         WriteError("quorvel-eval: " + options.error + "\n");
@@ -133,4 +131,18 @@ int main(int argc, char** argv) {
     }
     output.Flush();
     return allEvaluated && !output.Failed() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseBinaryStreams();
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // An input line larger than memory; an expression too large to evaluate is reported on
+        // its own line instead.
+        WriteError("quorvel-eval: not enough memory\n");
+        return 1;
+    }
 }

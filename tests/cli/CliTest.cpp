@@ -207,6 +207,26 @@ TEST(EvalCliLarge, OneFailureInALargeBatchKeepsItsPlaceAndStatus) {
     EXPECT_TRUE(run.out == expected) << "output differs";
 }
 
+// Sanitizers reserve far more address space than any limit that would make the tool run out.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST(EvalCliLarge, ExpressionLargerThanMemoryGivesALineOfItsOwn) {
+#ifdef QUORVEL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "address space limits do not work under AddressSanitizer";
+#endif
+    const std::size_t depth = 20 * 1000 * 1000;
+    const std::string nested = Repeat("(", depth) + "1" + Repeat(")", depth);
+    const EvalRun run = RunEvalWithMemoryLimit({}, "1+1\n" + nested + "\n2*3\n", 400ull << 20);
+    EXPECT_EQ(run.out, "2\nNot Enough Memory\n6\n");
+    EXPECT_EQ(run.exitCode, 1);
+}
+
 // Someone who feeds one line and waits for its answer (a co-process) must get it before the
 // input ends: the output is written whenever the tool is about to wait for input.
 TEST(EvalCliInteractive, AnswersALineBeforeTheInputEnds) {

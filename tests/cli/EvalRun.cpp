@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 } // namespace
 
-EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input) {
+namespace {
+
+EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
+            unsigned long long memoryLimit) {
     const auto directory = std::filesystem::temp_directory_path() /
                            ("quorvel-eval-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
@@ -45,8 +49,23 @@ EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& in
 
     EvalRun run;
     pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, QUORVEL_EVAL_PATH, &actions, nullptr, argv.data(), environ);
+    int spawned = 0;
+    if (memoryLimit == 0) {
+        spawned = posix_spawn(&child, QUORVEL_EVAL_PATH, &actions, nullptr, argv.data(), environ);
+    } else {
+        // posix_spawn cannot set a limit, so the child limits itself before it becomes the tool.
+        child = fork();
+        if (child == 0) {
+            const rlimit limit{memoryLimit, memoryLimit};
+            setrlimit(RLIMIT_AS, &limit);
+            dup2(open(inPath.c_str(), O_RDONLY), 0);
+            dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            execv(QUORVEL_EVAL_PATH, argv.data());
+            _exit(127);
+        }
+        spawned = child > 0 ? 0 : -1;
+    }
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << "cannot start " << QUORVEL_EVAL_PATH;
     if (spawned == 0) {
@@ -58,4 +77,15 @@ EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& in
     run.err = ReadFile(errPath);
     std::filesystem::remove_all(directory);
     return run;
+}
+
+} // namespace
+
+EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input) {
+    return Run(arguments, input, 0);
+}
+
+EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const std::string& input,
+                               unsigned long long bytes) {
+    return Run(arguments, input, bytes);
 }

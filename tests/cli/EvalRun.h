@@ -13,3 +13,7 @@ struct EvalRun {
 // Runs quorvel-eval with the arguments, `input` on its standard input (through a file, so
 // any size works), and collects both outputs.
 EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input = "");
+
+// The same, with the address space of the process limited to `bytes`.
+EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const std::string& input,
+                               unsigned long long bytes);
