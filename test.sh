@@ -18,4 +18,17 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQ
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
+echo "== update check under ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BENCH=OFF -DQUORVEL_SANITIZE=thread
+cmake --build build-tsan -j"$jobs" --target update_fetch_tests update_decision_tests \
+    update_worker_tests update_dialog_tests update_exit_probe
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan -R '^update_' --output-on-failure -j"$jobs"
+
+echo "== the update-check page names this version"
+version=$(sed -n 's/^project(Quorvel VERSION \([0-9]*\)\.\([0-9]*\)\.\([0-9]*\)\.\([0-9]*\).*/\1.\2\3\4/p' CMakeLists.txt)
+[ "$(head -n 1 site/version.txt)" = "$version" ] || { echo "site/version.txt is not $version" >&2; exit 1; }
+
+echo "== install, package and the files of an installed calculator"
+tests/packaging/check-install.sh build
+
 echo "All tests passed."
