@@ -18,6 +18,13 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQ
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
+echo "== engine fuzzing, 30 s"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
+cmake --build build-fuzz --target engine_fuzz -j"$jobs"
+mkdir -p build-fuzz/corpus
+build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -timeout=10 build-fuzz/corpus fuzz/corpus
+
 echo "== update check under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BENCH=OFF -DQUORVEL_SANITIZE=thread
 cmake --build build-tsan -j"$jobs" --target update_fetch_tests update_decision_tests \
