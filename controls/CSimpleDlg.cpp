@@ -1,9 +1,10 @@
 #include "CSimpleDlg.h"
 
+#include "ProgramImages.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -19,12 +20,16 @@ namespace {
 
 const QColor kDialogGrey(246, 246, 246);
 
+// The caption and task-bar sizes, from the pixels compiled in: no image decoder has to start
+// before the first window shows. The large picture is for the desktop's launchers.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256}) {
-        const QString file = QStringLiteral(":/images/icon128_%1.png").arg(size);
-        if (QFile::exists(file)) {
-            icon.addFile(file, QSize(size, size));
+    for (const int size : {16, 32, 48}) {
+        const RawImage raw = ProgramIconImage(size);
+        if (raw.pixels != nullptr) {
+            icon.addPixmap(
+                QPixmap::fromImage(QImage(raw.pixels, raw.width, raw.height,
+                                          raw.width * raw.channels, QImage::Format_RGBA8888)));
         }
     }
     return icon;
