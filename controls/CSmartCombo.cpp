@@ -1,11 +1,12 @@
 #include "CSmartCombo.h"
 
 #include "HistoryList.h"
+#include "ProgramImages.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOptionComplex>
 
 #include <algorithm>
 
@@ -17,49 +18,59 @@ constexpr int kButtonHeight = 18;
 constexpr int kEditLeft = 3;
 constexpr int kEditGap = 1;
 
-// Places the edit field and the drop-down button where the box paints them, so clicks on the
-// image open the list and the text never runs under it.
-class SmartComboStyle : public QProxyStyle {
-public:
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl subControl, const QWidget* widget) const override {
-        if (control != CC_ComboBox) {
-            return QProxyStyle::subControlRect(control, option, subControl, widget);
-        }
-        const QRect box = option->rect;
-        const int buttonLeft = box.right() + 1 - kButtonWidth - CSmartCombo::kButtonMargin;
-        switch (subControl) {
-        case SC_ComboBoxFrame:
-            return box;
-        case SC_ComboBoxArrow:
-            return QRect(buttonLeft, box.top(), box.right() + 1 - buttonLeft, box.height());
-        case SC_ComboBoxEditField:
-            return QRect(box.left() + kEditLeft, box.top() + 2,
-                         std::max(0, buttonLeft - kEditGap - kEditLeft), box.height() - 4);
-        default:
-            return QProxyStyle::subControlRect(control, option, subControl, widget);
-        }
-    }
-};
-
 } // namespace
 
-CSmartCombo::CSmartCombo(QWidget* parent)
-    : QComboBox(parent), m_style(std::make_unique<SmartComboStyle>()) {
-    setStyle(m_style.get());
+CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     // The list keeps the history's order, and Enter calculates rather than adding an item.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    if (m_nButtonBitmap != 0) {
-        m_buttonImage.load(QStringLiteral(":/images/bitmap%1.png").arg(m_nButtonBitmap));
+    if (m_nButtonBitmap == 130) {
+        const RawImage raw = ButtonBitmapImage();
+        m_buttonImage = QPixmap::fromImage(QImage(raw.pixels, raw.width, raw.height,
+                                                  raw.width * raw.channels, QImage::Format_RGB888));
     }
+    // The box places its edit field by the style's layout whenever it likes; the filter puts it
+    // back where this box's own painting leaves room for it.
+    lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { OnEditChange(); });
 }
 
-CSmartCombo::~CSmartCombo() {
-    // The style goes before the widget that uses it.
-    setStyle(nullptr);
+CSmartCombo::~CSmartCombo() = default;
+
+QRect CSmartCombo::ButtonRect() const {
+    return {width() - kButtonWidth - kButtonMargin, 0, kButtonWidth + kButtonMargin, height()};
+}
+
+QRect CSmartCombo::EditFieldRect() const {
+    const int right = ButtonRect().left() - kEditGap;
+    return {kEditLeft, 2, std::max(0, right - kEditLeft), std::max(0, height() - 4)};
+}
+
+bool CSmartCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QRect wanted = EditFieldRect();
+        if (lineEdit()->geometry() != wanted) {
+            lineEdit()->setGeometry(wanted);
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void CSmartCombo::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    lineEdit()->setGeometry(EditFieldRect());
+}
+
+void CSmartCombo::mousePressEvent(QMouseEvent* event) {
+    // A press on the button image opens the list, wherever the style would put its arrow.
+    if (event->button() == Qt::LeftButton && ButtonRect().contains(event->position().toPoint())) {
+        showPopup();
+        event->accept();
+        return;
+    }
+    QComboBox::mousePressEvent(event);
 }
 
 QSize CSmartCombo::sizeHint() const {

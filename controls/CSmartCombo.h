@@ -7,10 +7,7 @@
 #include <QPixmap>
 #include <QRgb>
 
-#include <memory>
-
 class HistoryList;
-class QStyle;
 
 class CSmartCombo : public QComboBox {
     Q_OBJECT
@@ -34,13 +31,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the drop-down button is (its image and the margin beside it) and where the edit
+    // field goes, clear of the frame and the button.
+    QRect ButtonRect() const;
+    QRect EditFieldRect() const;
     // Runs after each user edit of the text (typing, deleting, pasting), not after the program
     // sets the text.
     void OnEditChange();
 
-    std::unique_ptr<QStyle> m_style;
     const HistoryList* m_history = nullptr;
     bool m_bCompleting = false;
     unsigned m_nLastSelStart = 0;
