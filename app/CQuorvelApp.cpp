@@ -1,6 +1,7 @@
 #include "CQuorvelApp.h"
 
 #include "CQuorvelDlg.h"
+#include "FontWarmUp.h"
 #include "ModuleDir.h"
 
 #include <QApplication>
@@ -18,7 +19,10 @@ bool CQuorvelApp::InitInstance() {
     // The files beside the executable are known before anything else runs.
     GetModuleDir(g_szAppDir);
 
+    // The fonts load while the connection to the window system is made.
+    FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
+    fonts.Join();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     {
         CQuorvelDlg dialog;

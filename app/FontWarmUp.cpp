@@ -1,0 +1,23 @@
+#include "FontWarmUp.h"
+
+#ifdef QUORVEL_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+FontWarmUp::FontWarmUp() {
+#ifdef QUORVEL_HAVE_FONTCONFIG
+    // Parsing the configuration and reading the font caches is the slow part of the first text
+    // measurement; the toolkit takes the loaded configuration over.
+    m_thread = std::thread([] { FcInit(); });
+#endif
+}
+
+FontWarmUp::~FontWarmUp() {
+    Join();
+}
+
+void FontWarmUp::Join() {
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
