@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Start-up time and memory of the calculator window against two yardsticks, on one virtual X
+# server, in the same run: a minimal Qt 6 Widgets program showing one empty dialog, and
+# SpeedCrunch (Debian's speedcrunch) when it is installed.
+#   start-up: from just before the process is started to the moment its first window is mapped
+#             on the server (bench/startup/map_time.c asks the server every half millisecond),
+#             median of the runs
+#   memory:   VmRSS two seconds after the window showed, median of the runs
+# Usage: bench/startup/measure.sh [build-directory] [runs]   (defaults: build, 11)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+runs=${2:-11}
+
+for tool in Xvfb gcc g++ pkg-config bc; do
+    command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
+done
+cmake -S . -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target quorvel >/dev/null
+
+work=$(mktemp -d)
+server=
+cleanup() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The calculator runs from a copy, so its config.ini and history.ini are fresh ones; SpeedCrunch
+# gets a home of its own for the same reason.
+cp "$build/bin/quorvel" "$work/quorvel"
+g++ -O2 -std=c++20 -fPIC bench/startup/minimal_dialog.cpp -o "$work/minimal_dialog" \
+    $(pkg-config --cflags --libs Qt6Widgets)
+gcc -O2 bench/startup/map_time.c -o "$work/map_time" $(pkg-config --cflags --libs x11)
+mkdir -p "$work/home"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset SESSION_MANAGER
+
+programs=(quorvel minimal)
+command -v speedcrunch >/dev/null && programs+=(speedcrunch)
+
+# One run: prints "milliseconds-to-map rss-kib".
+measure_once() {
+    case $1 in
+    quorvel) (cd "$work" && ./map_time ./quorvel) ;;
+    minimal) "$work/map_time" "$work/minimal_dialog" ;;
+    speedcrunch) HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_DATA_HOME="$work/home/.local/share" "$work/map_time" speedcrunch ;;
+    esac 2>/dev/null
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Warm the file cache once for each, then interleave the runs so that all three share the
+# machine's state alike.
+for name in "${programs[@]}"; do measure_once "$name" >/dev/null; done
+for name in "${programs[@]}"; do : >"$work/$name.txt"; done
+for _ in $(seq "$runs"); do
+    for name in "${programs[@]}"; do
+        measure_once "$name" >>"$work/$name.txt"
+    done
+done
+
+declare -A ms rss
+printf '%-12s %14s %14s   (%s runs, median)\n' program "start-up (ms)" "RSS (MiB)" "$runs"
+for name in "${programs[@]}"; do
+    ms[$name]=$(cut -d' ' -f1 "$work/$name.txt" | median)
+    rss[$name]=$(cut -d' ' -f2 "$work/$name.txt" | median)
+    printf '%-12s %14s %14.1f\n' "$name" "${ms[$name]}" "$(echo "${rss[$name]} / 1024" | bc -l)"
+done
+echo
+printf 'quorvel / minimal start-up: %.2f (limit 1.30)\n' "$(echo "${ms[quorvel]} / ${ms[minimal]}" | bc -l)"
+if [ -n "${ms[speedcrunch]:-}" ]; then
+    printf 'quorvel / speedcrunch start-up: %.2f (limit 0.50)\n' \
+        "$(echo "${ms[quorvel]} / ${ms[speedcrunch]}" | bc -l)"
+fi
+printf 'quorvel - minimal RSS: %.1f MiB (limit 10)\n' \
+    "$(echo "(${rss[quorvel]} - ${rss[minimal]}) / 1024" | bc -l)"
