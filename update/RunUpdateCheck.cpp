@@ -1,0 +1,8 @@
+#include "RunUpdateCheck.h"
+
+#include "CUpdateDlg.h"
+
+void RunUpdateCheck() {
+    CUpdateDlg dialog;
+    dialog.DoModal();
+}
