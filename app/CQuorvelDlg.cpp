@@ -1,14 +1,20 @@
 #include "CQuorvelDlg.h"
 
 #include "AppFiles.h"
+#include "CAboutDlg.h"
 #include "CSetBitDlg.h"
 #include "CSmartCombo.h"
 #include "Calculation.h"
 #include "ClipboardText.h"
+#include "MenuPlatform.h"
 #include "OptionKeys.h"
 #include "OtherFormats.h"
 #include "ProfileFile.h"
 #include "ResultText.h"
+#include "RunUpdateCheck.h"
+#include "UrlLauncher.h"
+#include "VersionInfo.h"
+#include "WebAddresses.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +23,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -37,8 +45,14 @@ std::string ConfigPath() {
     return AppFilePath(kConfigFileName);
 }
 
+// A read-only install keeps its files in the user's folder, which a write may have to create.
+std::string ConfigPathForWrite() {
+    return AppFilePathForWrite(kConfigFileName);
+}
+
 void WriteOption(std::string_view key, bool on) {
-    WritePrivateProfileString(kOptionSection, key, on ? kOptionOn : kOptionOff, ConfigPath());
+    WritePrivateProfileString(kOptionSection, key, on ? kOptionOn : kOptionOff,
+                              ConfigPathForWrite());
 }
 
 bool ReadOption(std::string_view key, std::string_view defaultValue) {
@@ -67,6 +81,8 @@ CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
 }
 
 CQuorvelDlg::~CQuorvelDlg() {
+    // The menu's entries refer to the image list, so the menu goes first.
+    m_menu.DestroyMenu();
     // No pointer to a window that is gone stays behind.
     if (g_pMainDlg == this) {
         g_pMainDlg = nullptr;
@@ -100,6 +116,7 @@ bool CQuorvelDlg::OnInitDialog() {
         m_chkShowDetail == nullptr || m_stcOtherLabel == nullptr || m_edtOtherFormats == nullptr) {
         return false;
     }
+    SetUpMenu();
     connect(m_chkCopyResult, &QCheckBox::clicked, this, [this] { OnCopyResult(); });
     connect(m_chkShowDetail, &QCheckBox::clicked, this, [this] { OnShowDetail(); });
     // The other-formats lines align on the tab stops a dialog's edit box has: every 32 units.
@@ -119,6 +136,69 @@ bool CQuorvelDlg::OnInitDialog() {
     RefreshHistoryList();
     m_cmbExpression->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void CQuorvelDlg::SetUpMenu() {
+    if (!m_menu.LoadMenu(IDR_MAIN_MENU)) {
+        return;
+    }
+    auto* bar = qobject_cast<QMenuBar*>(m_menu.GetSafeHmenu());
+    layout()->setMenuBar(bar);
+    for (int position = 0; position < m_menu.GetItemCount(); ++position) {
+        const tagMENUITEM* entry = m_menu.GetItem(position);
+        if (entry->pSubMenu == nullptr) {
+            continue;
+        }
+        if (auto* popup = qobject_cast<QMenu*>(entry->pSubMenu->GetSafeHmenu())) {
+            connect(popup, &QMenu::aboutToShow, this, [this] { OnInitMenuPopup(); });
+        }
+    }
+    connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {
+        switch (MenuPlatform::GetCommandId(action)) {
+        case ID_APP_ABOUT:
+            OnAbout();
+            break;
+        case ID_CHECKUPDATE:
+            OnCheckUpdate();
+            break;
+        case ID_HELP:
+            OnHelpPage();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void CQuorvelDlg::OnInitMenuPopup() {
+    // The image strip is decoded when a popup first needs it, not before the window's first
+    // picture. Until then an item measures as if it had a 20 x 20 image, the size every image
+    // of the strip has, so the popup's layout is the same either way.
+    if (m_imageList.IsCreated()) {
+        return;
+    }
+    m_imageList.Create(kMenuImageSize, kMenuImageSize, ILC_COLOR24 | ILC_MASK, 9, 0);
+    const QPixmap strip(ToQString(kMenuImagesPath));
+    if (m_imageList.Add(strip) < 0) {
+        return;
+    }
+    m_menu.SetImageList(&m_imageList);
+    m_menu.SetImageIds(kMenuImageIds);
+}
+
+void CQuorvelDlg::OnAbout() {
+    CAboutDlg dialog;
+    dialog.DoModal();
+}
+
+void CQuorvelDlg::OnCheckUpdate() {
+    RunUpdateCheck();
+}
+
+void CQuorvelDlg::OnHelpPage() {
+    const std::string address =
+        ReadWebAddresses(ConfigPath()).helpUrl + "?ver=" + GetVersionText(nullptr, true);
+    OpenUrl(address.c_str(), SW_SHOW);
 }
 
 void CQuorvelDlg::SetWindowHeight(int height) {
@@ -199,7 +279,7 @@ void CQuorvelDlg::OnSetBit() {
         return;
     }
     m_strBit = dialog.GetBit() == 32 ? kBit32 : kBit64;
-    WritePrivateProfileString(kOptionSection, kBitKey, m_strBit, ConfigPath());
+    WritePrivateProfileString(kOptionSection, kBitKey, m_strBit, ConfigPathForWrite());
 }
 
 void CQuorvelDlg::LoadHistory() {
@@ -207,7 +287,7 @@ void CQuorvelDlg::LoadHistory() {
 }
 
 void CQuorvelDlg::SaveHistory() {
-    m_history.SaveHistory(AppFilePath(kHistoryFileName));
+    m_history.SaveHistory(AppFilePathForWrite(kHistoryFileName));
 }
 
 void CQuorvelDlg::RefreshHistoryList() {

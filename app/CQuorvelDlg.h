@@ -1,8 +1,11 @@
 // The calculator's main window: the expression box with its history, Calculate and Exit, the
 // result, the two options and the box of other formats, which the window shows or hides by
-// changing its height. It runs modally for the whole life of the program.
+// changing its height. Above them the menu bar holds the Help menu (About, Update, Help). It runs
+// modally for the whole life of the program.
 #pragma once
 
+#include "CImageList.h"
+#include "CMenuEx.h"
 #include "CSimpleDlg.h"
 #include "CalcValue.h"
 #include "HistoryList.h"
@@ -43,6 +46,12 @@ public:
     void OnShowDetail();
     // The bit-width command: asks for 32 or 64 bits and stores the choice.
     void OnSetBit();
+    // Help > About: the about box.
+    void OnAbout();
+    // Help > Update: the update check in its dialog.
+    void OnCheckUpdate();
+    // Help > Help: the help page in the browser, with the program's version appended.
+    void OnHelpPage();
 
     void ShowOtherFormats32(const CalcValue<std::int32_t>& value);
     void ShowOtherFormats64(const CalcValue<std::int64_t>& value);
@@ -58,6 +67,9 @@ public:
     // The window's size with the other formats shown, taken when it was set up.
     QRect FullRect() const { return m_rcFull; }
     QAction* SetBitAction() const { return m_actSetBit; }
+    const CMenuEx& Menu() const { return m_menu; }
+    // Empty until a popup of the menu first opens.
+    const CImageList& MenuImages() const { return m_imageList; }
 
 protected:
     void DoDataExchange(bool saveAndValidate) override;
@@ -68,10 +80,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetUpMenu();
+    // Runs whenever a popup of the menu bar is about to show, after the popup has synchronised
+    // its items and before it measures them.
+    void OnInitMenuPopup();
     // The window's height changes through its client area, so a menu bar above it stays put.
     void SetWindowHeight(int height);
     void Collapse();
 
+    // The destructor destroys the menu while its image list still exists.
+    CMenuEx m_menu;
+    CImageList m_imageList;
     QRect m_rcFull;
     CSmartCombo* m_cmbExpression = nullptr;
     QLineEdit* m_edtResult = nullptr;
