@@ -8,7 +8,7 @@ add_library(quorvel_windows STATIC
 )
 target_include_directories(quorvel_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(quorvel_windows PUBLIC
-    Qt6::Widgets quorvel_controls quorvel_engine quorvel_services quorvel_update_ui)
+    Qt6::Widgets quorvel_controls quorvel_engine quorvel_services quorvel_update_loader)
 
 # Qt itself reads the fonts through fontconfig where there is one; loading its configuration
 # early needs its header, nothing more at run time.
@@ -22,4 +22,8 @@ else()
 endif()
 
 add_executable(quorvel ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+# Help > Update loads its module from beside the executable; it is built along with it.
+if(TARGET quorvel_update_module)
+    add_dependencies(quorvel quorvel_update_module)
+endif()
 target_link_libraries(quorvel PRIVATE quorvel_windows)

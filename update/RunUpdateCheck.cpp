@@ -1,8 +1,12 @@
 #include "RunUpdateCheck.h"
 
-#include "CUpdateDlg.h"
+#include "AppFiles.h"
+#include "ModuleDir.h"
+#include "UpdateModule.h"
+
+#include <cstring>
 
 void RunUpdateCheck() {
-    CUpdateDlg dialog;
-    dialog.DoModal();
+    const std::string appDir(g_szAppDir, strnlen(g_szAppDir, sizeof(g_szAppDir)));
+    RunUpdateCheckFromModule(UpdateModuleCandidates(appDir), AppFilePath(kConfigFileName));
 }

@@ -1,4 +1,7 @@
 #pragma once
 
 // Help > Update: runs one update check in its modal dialog and returns when the dialog closes.
+// The dialog and the page fetch live in a module of their own (quorvel-update.so), loaded on the
+// first use, so that the fetch's libraries are not mapped at every start of the calculator. When
+// the module cannot be found or loaded the command does nothing.
 void RunUpdateCheck();
