@@ -3,7 +3,9 @@
  *   map_time PROGRAM [ARGUMENT...]   prints "MILLISECONDS RSS-KIB"
  * The connection to the server is made before the clock starts, and the server is asked every
  * half millisecond, so the figure is the program's own start-up. Without a window manager the
- * program's top-level windows are children of the root window and carry _NET_WM_PID. */
+ * program's top-level windows are children of the root window and carry _NET_WM_PID.
+ * MAP_TIME_SETTLE_SECONDS sets the wait before the memory is read (2 unless told; 0 for quick
+ * start-up comparisons). */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
         waitpid(pid, NULL, 0);
         return 1;
     }
-    sleep(2);
+    const char* settle = getenv("MAP_TIME_SETTLE_SECONDS");
+    sleep(settle != NULL ? (unsigned)strtoul(settle, NULL, 10) : 2u);
     const long rss = rss_kib(pid);
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Start-up of several programs against each other, on one virtual X server, runs interleaved so
+# that all share the machine's state alike: the milliseconds from just before each process is
+# started to the mapping of its first window (bench/startup/map_time.c), median and quartiles.
+# Memory is read at once, not after settling; bench/startup/measure.sh gives the settled figure.
+#   bench/startup/compare.sh RUNS PROGRAM [PROGRAM...]
+# Each PROGRAM is a path (run from its own directory, with its files beside it) or a command.
+set -euo pipefail
+[ $# -ge 2 ] || { echo "usage: $0 RUNS PROGRAM [PROGRAM...]" >&2; exit 2; }
+runs=$1
+shift
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+server=
+cleanup() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+gcc -O2 "$here/map_time.c" -o "$work/map_time" $(pkg-config --cflags --libs x11)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb MAP_TIME_SETTLE_SECONDS=0
+unset SESSION_MANAGER
+
+measure_once() {
+    if [ -x "$1" ] && [[ $1 == */* ]]; then
+        (cd "$(dirname "$1")" && "$work/map_time" "./$(basename "$1")")
+    else
+        "$work/map_time" "$1"
+    fi 2>/dev/null
+}
+
+for program in "$@"; do measure_once "$program" >/dev/null; done
+index=0
+for program in "$@"; do : >"$work/$index.txt"; index=$((index + 1)); done
+for _ in $(seq "$runs"); do
+    index=0
+    for program in "$@"; do
+        measure_once "$program" >>"$work/$index.txt"
+        index=$((index + 1))
+    done
+done
+
+printf '%-40s %8s %8s %8s %9s   (%s runs)\n' program q1 median q3 "RSS MiB" "$runs"
+index=0
+for program in "$@"; do
+    cut -d' ' -f1 "$work/$index.txt" | sort -n | awk -v name="$program" '{ v[NR] = $1 } END {
+        printf "%-40s %8s %8s %8s", name, v[int((NR + 3) / 4)], v[int((NR + 1) / 2)], v[int((3 * NR + 3) / 4)] }'
+    cut -d' ' -f2 "$work/$index.txt" | sort -n | awk '{ v[NR] = $1 } END { printf " %9.1f\n", v[int((NR + 1) / 2)] / 1024 }'
+    index=$((index + 1))
+done
