@@ -7,6 +7,12 @@
 #include <cstring>
 
 void RunUpdateCheck() {
-    const std::string appDir(g_szAppDir, strnlen(g_szAppDir, sizeof(g_szAppDir)));
-    RunUpdateCheckFromModule(UpdateModuleCandidates(appDir), AppFilePath(kConfigFileName));
+    // The module belongs to the executable's own file, wherever the program keeps its settings
+    // (g_szAppDir may name another folder, as in a test), so its place is worked out afresh.
+    char executableDir[kModuleNameSize] = "";
+    if (GetModuleDir(executableDir) == 0) {
+        std::memcpy(executableDir, g_szAppDir, sizeof(executableDir));
+    }
+    const std::string moduleDir(executableDir, strnlen(executableDir, sizeof(executableDir)));
+    RunUpdateCheckFromModule(UpdateModuleCandidates(moduleDir), AppFilePath(kConfigFileName));
 }

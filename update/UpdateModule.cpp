@@ -2,8 +2,8 @@
 
 #include <dlfcn.h>
 
-std::vector<std::string> UpdateModuleCandidates(std::string_view appDir) {
-    const std::string directory(appDir);
+std::vector<std::string> UpdateModuleCandidates(std::string_view executableDir) {
+    const std::string directory(executableDir);
     return {directory + "/" + std::string(kUpdateModuleFileName),
             directory + "/../lib/quorvel/" + std::string(kUpdateModuleFileName)};
 }

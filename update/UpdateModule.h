@@ -15,9 +15,9 @@ inline constexpr char kUpdateModuleEntryName[] = "QuorvelRunUpdateCheckV1";
 // 1 when the dialog ran, 0 when it could not.
 using UpdateModuleEntry = int (*)(const char* configPath);
 
-// Where the module is looked for, in order: beside the executable (a build or a portable copy),
-// then in ../lib/quorvel/ as installed.
-std::vector<std::string> UpdateModuleCandidates(std::string_view appDir);
+// Where the module is looked for, in order: in executableDir (a build or a portable copy), then
+// in ../lib/quorvel/ beside it, as installed.
+std::vector<std::string> UpdateModuleCandidates(std::string_view executableDir);
 
 // The entry of the first candidate that loads and has it; null when none does. A loaded module
 // stays loaded for the rest of the process, as a worker it started may still be running.
