@@ -1,7 +1,9 @@
 #include "CQuorvelDlg.h"
 
+#include "CAboutDlg.h"
 #include "CSetBitDlg.h"
 #include "CSmartCombo.h"
+#include "MenuPlatform.h"
 #include "ModuleDir.h"
 #include "ProfileFile.h"
 
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -247,28 +251,17 @@ TEST_F(MainWindowTest, DetailBoxCollapsesAndExpandsWithoutMoving) {
     EXPECT_EQ(Dlg().pos(), corner);
 }
 
-// The menu bar comes in at the start of the set-up; the window still ends above the label.
-class WithMenuBar : public CQuorvelDlg {
-protected:
-    void DoDataExchange(bool saveAndValidate) override {
-        if (layout()->menuBar() == nullptr) {
-            auto* bar = new QMenuBar(this);
-            bar->addMenu(QStringLiteral("Help(&H)"));
-            layout()->setMenuBar(bar);
-        }
-        CQuorvelDlg::DoDataExchange(saveAndValidate);
-    }
-};
-
-TEST_F(MainWindowTest, CollapseEndsAboveTheLabelUnderAMenuBar) {
-    Start<WithMenuBar>();
-    const int barHeight = Dlg().layout()->menuBar()->height();
-    ASSERT_GT(barHeight, 0);
+TEST_F(MainWindowTest, CollapseEndsAboveTheLabelUnderTheMenuBar) {
+    Start();
+    QWidget* bar = Dlg().layout()->menuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->height(), 0);
+    EXPECT_EQ(bar->y(), 0);
     EXPECT_EQ(Dlg().height(), LabelTop());
-    EXPECT_EQ(Dlg().ClientArea()->y(), barHeight);
+    EXPECT_EQ(Dlg().ClientArea()->y(), bar->height());
     DetailBox()->click();
     EXPECT_EQ(Dlg().height(), Dlg().FullRect().height());
-    EXPECT_EQ(Dlg().ClientArea()->height(), Dlg().FullRect().height() - barHeight);
+    EXPECT_EQ(Dlg().ClientArea()->height(), Dlg().FullRect().height() - bar->height());
     DetailBox()->click();
     EXPECT_EQ(Dlg().height(), LabelTop());
 }
@@ -387,6 +380,240 @@ TEST_F(MainWindowTest, SetBitIsOfferedByShortcutAndContextMenu) {
                             CopyBox()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(CopyBox(), &click);
     EXPECT_EQ(offered, QStringList{"Integer Width..."});
+}
+
+// Opens Help with its mnemonic, as a user does; the popup, or none when it did not open.
+QMenu* OpenHelpMenu(CQuorvelDlg& dialog) {
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog)) {
+        return nullptr;
+    }
+    QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+struct MenuItemCase {
+    const char* text;
+    std::uint32_t id;
+    int image;
+};
+
+const MenuItemCase kHelpMenuItems[] = {
+    {"About", ID_APP_ABOUT, -1},
+    {"Update", ID_CHECKUPDATE, -1},
+    {"Help", ID_HELP, 7},
+};
+
+TEST_F(MainWindowTest, HelpMenuHoldsThreeOwnerDrawnItemsAndOneImage) {
+    Start();
+    auto* bar = qobject_cast<QMenuBar*>(Dlg().layout()->menuBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), "Help(&H)");
+    // Nothing of the image strip is loaded for the window's first picture.
+    EXPECT_FALSE(Dlg().MenuImages().IsCreated());
+
+    QMenu* popup = OpenHelpMenu(Dlg());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, bar->actions()[0]->menu());
+    EXPECT_EQ(Dlg().MenuImages().GetImageCount(), 17);
+    const QList<QAction*> actions = popup->actions();
+    ASSERT_EQ(actions.size(), std::ssize(kHelpMenuItems));
+    for (int i = 0; i < actions.size(); ++i) {
+        const MenuItemCase& expected = kHelpMenuItems[i];
+        SCOPED_TRACE(expected.text);
+        EXPECT_EQ(MenuPlatform::GetCommandId(actions[i]), expected.id);
+        const tagMENUITEM* entry = MenuPlatform::GetItemData(actions[i]);
+        ASSERT_NE(entry, nullptr) << "not owner-drawn";
+        EXPECT_EQ(entry->strText, expected.text);
+        EXPECT_EQ(entry->nImage, expected.image);
+        EXPECT_EQ(entry->pImageList, &Dlg().MenuImages());
+        // Measured as with the image it may show: the text plus the 20 x 20 image column.
+        EXPECT_EQ(popup->actionGeometry(actions[i]).height(), 22);
+    }
+    popup->close();
+
+    // Opening again loads nothing twice and keeps the image on "Help" only.
+    popup = OpenHelpMenu(Dlg());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Dlg().MenuImages().GetImageCount(), 17);
+    EXPECT_EQ(MenuPlatform::GetItemData(popup->actions()[2])->nImage, 7);
+    EXPECT_EQ(MenuPlatform::GetItemData(popup->actions()[0])->nImage, -1);
+    popup->close();
+}
+
+// A stand-in for the desktop's opener, first on PATH: it records its arguments, one a line
+// after their count, and succeeds.
+class HelpCommandTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(m_bin.isValid());
+        m_record = m_bin.filePath(QStringLiteral("opened.txt"));
+        const QString opener = m_bin.filePath(QStringLiteral("xdg-open"));
+        std::ofstream(opener.toStdString())
+            << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << m_record.toStdString()
+            << ".part' && mv '" << m_record.toStdString() << ".part' '" << m_record.toStdString()
+            << "'\n";
+        ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        m_oldPath = qgetenv("PATH");
+        qputenv("PATH", m_bin.path().toUtf8() + ':' + m_oldPath);
+    }
+    void TearDown() override {
+        qputenv("PATH", m_oldPath);
+        MainWindowTest::TearDown();
+    }
+
+    // The arguments the opener got, once it ran; empty when it never did.
+    QStringList Opened() const {
+        static_cast<void>(QTest::qWaitFor([this] { return QFile::exists(m_record); }, 5000));
+        QFile file(m_record);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        lines.removeLast();
+        return lines;
+    }
+    bool OpenerRan() const { return QFile::exists(m_record); }
+
+    QTemporaryDir m_bin;
+    QString m_record;
+    QByteArray m_oldPath;
+};
+
+struct MenuCommandCase {
+    const char* name;
+    int position;        // in the Help menu
+    bool updateModule;   // the command runs the update module
+    const char* caption; // of the modal dialog the command opens; empty for none
+    const char* address; // that the browser was given; empty for none
+};
+
+void PrintTo(const MenuCommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const MenuCommandCase kMenuCommandCases[] = {
+    {"AboutOpensTheAboutBox", 0, false, "About Calculator", ""},
+    {"UpdateOpensTheUpdateCheck", 1, true, "Calculator", ""},
+    {"HelpOpensTheHelpPageWithTheVersion", 2, false, "",
+     "http://quorvel.example/help.html?ver=2.224"},
+};
+
+class MenuCommandTest : public HelpCommandTest,
+                        public testing::WithParamInterface<MenuCommandCase> {};
+
+TEST_P(MenuCommandTest, ChosenItemRunsItsCommandOnly) {
+    const MenuCommandCase& c = GetParam();
+    if (c.updateModule) {
+        // The program looks for its update module beside itself, here the test's directory.
+        const QString module = QCoreApplication::applicationDirPath() + "/quorvel-update.so";
+        if (!QFile::exists(module)) {
+            GTEST_SKIP() << "the update module is not built beside the test: "
+                         << module.toStdString();
+        }
+        ASSERT_TRUE(QFile::link(module, m_dir.filePath(QStringLiteral("quorvel-update.so"))));
+    }
+    // The update check asks a port where nothing listens, so it never leaves the machine.
+    WriteFile("config.ini", "[Web]\r\nUpdateUrl=http://127.0.0.1:1/version.txt\r\n");
+    Start();
+    QMenu* popup = OpenHelpMenu(Dlg());
+    ASSERT_NE(popup, nullptr);
+    QString caption;
+    bool wasAbout = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != &Dlg()) {
+            caption = modal->windowTitle();
+            wasAbout = qobject_cast<CAboutDlg*>(modal) != nullptr;
+            qobject_cast<QDialog*>(modal)->reject();
+        }
+    });
+    popup->setActiveAction(popup->actions().at(c.position));
+    QTest::keyClick(popup, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(caption.toStdString(), c.caption);
+    EXPECT_EQ(wasAbout, c.position == 0);
+    if (*c.address != '\0') {
+        EXPECT_EQ(Opened(), (QStringList{"1", c.address}));
+    } else {
+        EXPECT_FALSE(OpenerRan());
+    }
+    EXPECT_TRUE(Dlg().isVisible());
+    EXPECT_EQ(ReadFile("config.ini"), "[Web]\r\nUpdateUrl=http://127.0.0.1:1/version.txt\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CQuorvelDlg, MenuCommandTest, testing::ValuesIn(kMenuCommandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HelpAddressCase {
+    const char* name;
+    std::string config;
+    const char* opened;
+};
+
+void PrintTo(const HelpAddressCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const HelpAddressCase kHelpAddressCases[] = {
+    {"NoConfigGivesTheDefault", "", "http://quorvel.example/help.html?ver=2.224"},
+    {"ConfiguredAddress", "[web]\r\n helpurl = http://127.0.0.1:8080/doc/index.htm \r\n",
+     "http://127.0.0.1:8080/doc/index.htm?ver=2.224"},
+    {"OtherKeysLeaveTheDefault", "[Web]\r\nSiteUrl=http://elsewhere.example/\r\n",
+     "http://quorvel.example/help.html?ver=2.224"},
+    // Blanks and shell characters reach the opener as they are, in one argument.
+    {"ShellCharactersStayOneArgument", "[Web]\r\nHelpUrl=http://h/a b;touch x|$(id)`id`\r\n",
+     "http://h/a b;touch x|$(id)`id`?ver=2.224"},
+};
+
+class HelpAddressTest : public HelpCommandTest,
+                        public testing::WithParamInterface<HelpAddressCase> {};
+
+TEST_P(HelpAddressTest, OpensTheHelpAddressWithTheVersion) {
+    const HelpAddressCase& c = GetParam();
+    if (!c.config.empty()) {
+        WriteFile("config.ini", c.config);
+    }
+    Start();
+    Dlg().OnHelpPage();
+    EXPECT_EQ(Opened(), (QStringList{"1", c.opened}));
+    EXPECT_FALSE(Exists("x"));
+    EXPECT_EQ(Exists("config.ini"), !c.config.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CQuorvelDlg, HelpAddressTest, testing::ValuesIn(kHelpAddressCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An install the user may not write to (here a directory that does not exist, which even the
+// superuser cannot write into): the settings and the history go to the user's folder, and the
+// next start reads them back from there.
+TEST_F(MainWindowTest, ReadOnlyInstallKeepsItsFilesInTheUserFolder) {
+    const std::string install = Path("install");
+    std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", install.c_str());
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("user")));
+    Start();
+    Calculate("2147483647+1");
+    CopyBox()->click();
+    DetailBox()->click();
+    RunSetBit([this] { Dlg().OnSetBit(); }, 0, IDOK);
+    EXPECT_EQ(ReadFile("user/quorvel/history.ini"), "2147483647+1\r\n");
+    EXPECT_EQ(ReadFile("user/quorvel/config.ini"),
+              "[Option]\r\nCopyResult=0\r\nShowDetail=1\r\nBit=32\r\n");
+    EXPECT_FALSE(std::filesystem::exists(install));
+
+    Start();
+    EXPECT_FALSE(CopyBox()->isChecked());
+    EXPECT_TRUE(DetailBox()->isChecked());
+    EXPECT_EQ(Dlg().BitSetting(), "32");
+    EXPECT_EQ(Dlg().History().size(), 1u);
+    if (oldConfigHome.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", oldConfigHome);
+    }
 }
 
 } // namespace
