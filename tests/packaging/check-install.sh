@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 echo "-- install into a temporary prefix"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/quorvel bin/quorvel-eval \
+for f in bin/quorvel bin/quorvel-eval lib/quorvel/quorvel-update.so \
          share/applications/example.quorvel.Quorvel.desktop \
          share/metainfo/example.quorvel.Quorvel.metainfo.xml \
          share/icons/hicolor/16x16/apps/quorvel.png share/icons/hicolor/32x32/apps/quorvel.png \
@@ -32,7 +32,7 @@ echo "-- the Debian package"
 deb=$(ls "$build"/quorvel_*.deb | head -n 1)
 [ -f "$deb" ] || fail "no .deb was built"
 dpkg-deb --contents "$deb" >"$work/contents"
-for f in ./usr/bin/quorvel ./usr/bin/quorvel-eval ./usr/share/applications/example.quorvel.Quorvel.desktop \
+for f in ./usr/bin/quorvel ./usr/bin/quorvel-eval ./usr/lib/quorvel/quorvel-update.so ./usr/share/applications/example.quorvel.Quorvel.desktop \
          ./usr/share/metainfo/example.quorvel.Quorvel.metainfo.xml ./usr/share/man/man1/quorvel.1; do
     grep -q " $f\$" "$work/contents" || grep -q " $f.gz\$" "$work/contents" || fail "the package lacks $f"
 done
