@@ -4,18 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RepeatText.h"
 #include <string>
 
 namespace {
-
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    text.reserve(piece.size() * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
 
 void RunCalculation(benchmark::State& state, const std::string& text, bool bits32 = false) {
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "RepeatText.h"
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -145,15 +146,6 @@ TEST(EvalCliInfo, VersionIsTheProductVersion) {
     const EvalRun run = RunEval({"--version"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "quorvel-eval 2.2.2.4\n");
-}
-
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    text.reserve(piece.size() * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
 }
 
 TEST(EvalCliLarge, LineOfEightMegabytes) {

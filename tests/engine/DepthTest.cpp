@@ -3,6 +3,7 @@
 #include <functional>
 
 #ifndef _WIN32
+#include "RepeatText.h"
 #include <pthread.h>
 #endif
 
@@ -26,15 +27,6 @@ void RunOnSmallStack(std::function<void()> work) {
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
 #endif
-}
-
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    text.reserve(piece.size() * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
 }
 
 constexpr std::size_t kDepth = 200000;
