@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -139,6 +140,10 @@ bool CQuorvelDlg::OnInitDialog() {
 }
 
 void CQuorvelDlg::SetUpMenu() {
+    // The menu is drawn by the program, so it stays in the window: a desktop's global menu bar
+    // would show none of that drawing. Deciding this before the bar exists also spares the
+    // start-up the session-bus query for such a menu bar.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (!m_menu.LoadMenu(IDR_MAIN_MENU)) {
         return;
     }

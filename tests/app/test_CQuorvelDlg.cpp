@@ -410,6 +410,9 @@ TEST_F(MainWindowTest, HelpMenuHoldsThreeOwnerDrawnItemsAndOneImage) {
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 1);
     EXPECT_EQ(bar->actions()[0]->text(), "Help(&H)");
+    // Inside the window, never handed to a desktop's global menu bar.
+    EXPECT_FALSE(bar->isNativeMenuBar());
+    EXPECT_TRUE(bar->isVisible());
     // Nothing of the image strip is loaded for the window's first picture.
     EXPECT_FALSE(Dlg().MenuImages().IsCreated());
 
