@@ -3,6 +3,8 @@
 #   docs/images/main-collapsed.png  after a calculation, other formats hidden
 #   docs/images/main-expanded.png   the same with "Show the results of other formats" ticked
 #   docs/images/setbit.png          the bit-width dialog (Ctrl+B)
+#   docs/images/help-menu.png       the Help menu opened with Alt+H over the window
+#   docs/images/about.png           the about box, from Help > About
 # Usage: scripts/screenshots.sh [build-directory]   (default: build; quorvel is built there)
 # Needs Xvfb, xdotool and ImageMagick's import. The program runs from a copy in a temporary
 # directory, so no config.ini or history.ini of a real installation is touched. The mouse is
@@ -71,6 +73,18 @@ shoot() {
     echo "wrote $out/$2"
 }
 
+# A popup is a window of its own, so the picture of one over the main window is cut from the
+# whole screen at the main window's place.
+shoot_over() {
+    local geometry position size
+    geometry=$(xdotool getwindowgeometry "$1")
+    position=$(echo "$geometry" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
+    size=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
+    sleep 0.3
+    import -window root -crop "$size$position" +repage "$out/$2"
+    echo "wrote $out/$2"
+}
+
 mkdir -p "$out"
 xdotool mousemove 0 0
 (cd "$work" && exec ./quorvel) &
@@ -92,6 +106,23 @@ shoot "$main" main-expanded.png
 xdotool key ctrl+b
 setbit=$(window_of_program "$main")
 shoot "$setbit" setbit.png
+xdotool key Escape
+sleep 0.2
+xdotool windowfocus --sync "$main"
+
+# Alt+H opens the Help menu with its first item highlighted.
+xdotool key alt+h
+window_of_program "$main" >/dev/null
+shoot_over "$main" help-menu.png
+xdotool key Escape
+sleep 0.2
+
+# Help > About, the first item.
+xdotool key alt+h
+window_of_program "$main" >/dev/null
+xdotool key Return
+about=$(xdotool search --sync --all --onlyvisible --pid "$program" --name '^About Calculator$' | head -n1)
+shoot "$about" about.png
 xdotool key Escape
 sleep 0.2
 xdotool windowfocus --sync "$main"
