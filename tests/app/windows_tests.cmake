@@ -8,3 +8,9 @@ foreach(source ${window_test_sources})
     add_test(NAME app_${name} COMMAND app_${name})
     set_tests_properties(app_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+
+# The Update command loads the update dialog from its module, so the module is built with the
+# window tests.
+if(TARGET quorvel_update_module)
+    add_dependencies(app_test_CQuorvelDlg quorvel_update_module)
+endif()
