@@ -1,6 +1,7 @@
 #include "CQuorvelApp.h"
 
 #include "CQuorvelDlg.h"
+#include "CSimpleDlg.h"
 #include "FontWarmUp.h"
 #include "ModuleDir.h"
 
@@ -23,10 +24,13 @@ bool CQuorvelApp::InitInstance() {
     FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
     fonts.Join();
+    fonts.LoadFont(CSimpleDlg::DialogFont());
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     {
         CQuorvelDlg dialog;
         dialog.DoModal();
     }
+    // The thread's font copy goes before the application does.
+    fonts.Join();
     return false;
 }

@@ -1,5 +1,8 @@
 #include "FontWarmUp.h"
 
+#include <QFontMetrics>
+#include <QString>
+
 #ifdef QUORVEL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -20,4 +23,14 @@ void FontWarmUp::Join() {
     if (m_thread.joinable()) {
         m_thread.join();
     }
+}
+
+void FontWarmUp::LoadFont(const QFont& font) {
+    Join();
+    // The first measurement builds the font list and finds the family's fallbacks; both are
+    // kept for the whole process, so the main thread's first measurement finds them ready.
+    m_thread = std::thread([font] {
+        const QFontMetrics metrics(font);
+        static_cast<void>(metrics.horizontalAdvance(QStringLiteral("Quorvel 0123456789")));
+    });
 }

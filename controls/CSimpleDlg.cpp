@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QColor kDialogGrey(246, 246, 246);
@@ -93,9 +96,7 @@ CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent)
     : QDialog(parent), m_template(FindDialogTemplate(templateId)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont dialogFont = QApplication::font();
-    dialogFont.setPointSize(9);
-    setFont(dialogFont);
+    setFont(DialogFont());
     setWindowIcon(ProgramIcon());
     if (m_template != nullptr) {
         setWindowTitle(QString::fromUtf8(m_template->caption));
@@ -108,6 +109,12 @@ void CSimpleDlg::ApplyDialogLook() {
     palette.setColor(QPalette::Window, kDialogGrey);
     setPalette(palette);
     setAutoFillBackground(true);
+}
+
+QFont CSimpleDlg::DialogFont() {
+    QFont dialogFont = QApplication::font();
+    dialogFont.setPointSize(9);
+    return dialogFont;
 }
 
 QPoint CSimpleDlg::DialogBaseUnits() const {
@@ -192,9 +199,11 @@ void CSimpleDlg::BuildControls() {
     if (m_template == nullptr) {
         return;
     }
-    m_client->setFixedSize(MapDialogRect(0, 0, m_template->cx, m_template->cy).size());
 
-    QWidget* previousTabStop = nullptr;
+    // Every control exists before the first one is measured: creating them needs no font, so
+    // the font can still be loading elsewhere meanwhile.
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> created;
+    created.reserve(m_template->controls.size());
     for (const ControlTemplate& control : m_template->controls) {
         QWidget* widget = CreateControl(control, m_client);
         if (widget == nullptr) {
@@ -204,6 +213,13 @@ void CSimpleDlg::BuildControls() {
             widget->setObjectName(QStringLiteral("control%1").arg(control.id));
             widget->setProperty("controlId", control.id);
         }
+        created.emplace_back(&control, widget);
+    }
+
+    m_client->setFixedSize(MapDialogRect(0, 0, m_template->cx, m_template->cy).size());
+    QWidget* previousTabStop = nullptr;
+    for (const auto& [pControl, widget] : created) {
+        const ControlTemplate& control = *pControl;
         QRect rect = MapDialogRect(control.x, control.y, control.cx, control.cy);
         // A combo box's template height includes its drop-down list; the box itself is as tall
         // as its font needs.

@@ -7,6 +7,7 @@
 #include "DialogTemplate.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 
@@ -35,6 +36,8 @@ public:
     // Dialog units to pixels with the dialog's font, as a template's layout is computed.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     QPoint DialogBaseUnits() const;
+    // The font every dialog shows its texts in: the system's font at 9 points.
+    static QFont DialogFont();
 
     // The widget the controls sit on; a menu bar, when there is one, sits above it.
     QWidget* ClientArea() const { return m_client; }
