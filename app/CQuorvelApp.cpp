@@ -1,5 +1,6 @@
 #include "CQuorvelApp.h"
 
+#include "BusWarmUp.h"
 #include "CQuorvelDlg.h"
 #include "CSimpleDlg.h"
 #include "FontWarmUp.h"
@@ -23,6 +24,8 @@ bool CQuorvelApp::InitInstance() {
     // The fonts load while the connection to the window system is made.
     FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
+    // The first list view asks for the session bus; its connection is made meanwhile.
+    const BusWarmUp bus;
     fonts.Join();
     fonts.LoadFont(CSimpleDlg::DialogFont());
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));

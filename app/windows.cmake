@@ -5,6 +5,7 @@ add_library(quorvel_windows STATIC
     ${quorvel_window_sources}
     ${CMAKE_CURRENT_LIST_DIR}/ClipboardText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontWarmUp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BusWarmUp.cpp
 )
 target_include_directories(quorvel_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(quorvel_windows PUBLIC
@@ -19,6 +20,14 @@ if(Fontconfig_FOUND)
         PROPERTIES COMPILE_DEFINITIONS QUORVEL_HAVE_FONTCONFIG=1)
 else()
     target_link_libraries(quorvel_windows PRIVATE Threads::Threads)
+endif()
+
+# Where the toolkit talks to a session bus, the start-up opens that connection early.
+find_package(Qt6 QUIET COMPONENTS DBus)
+if(TARGET Qt6::DBus)
+    target_link_libraries(quorvel_windows PRIVATE Qt6::DBus)
+    set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/BusWarmUp.cpp
+        PROPERTIES COMPILE_DEFINITIONS QUORVEL_HAVE_QTDBUS=1)
 endif()
 
 add_executable(quorvel ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
