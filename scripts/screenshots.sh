@@ -12,6 +12,7 @@
 # caret makes one run's pictures differ from another's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/virtual-display.sh
 build=${1:-build}
 out=docs/images
 
@@ -35,15 +36,7 @@ trap cleanup EXIT
 cp "$build/bin/quorvel" "$work/quorvel"
 printf '3.14*(1+3)\r\n2147483647+1\r\n' >"$work/history.ini"
 
-# Xvfb chooses a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+start_virtual_display "$work"
 
 # The newest visible window of the program, once it shows, or nothing after 10 s.
 window_of_program() {
@@ -127,5 +120,8 @@ xdotool key Escape
 sleep 0.2
 xdotool windowfocus --sync "$main"
 xdotool key Escape
-wait "$program" || true
-program=
+# Esc ends the calculator; should the key go astray, the clean-up stops it after a few seconds.
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.05
+done

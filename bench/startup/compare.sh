@@ -10,6 +10,7 @@ set -euo pipefail
 runs=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/virtual-display.sh"
 
 work=$(mktemp -d)
 server=
@@ -21,14 +22,8 @@ cleanup() {
 trap cleanup EXIT
 
 gcc -O2 "$here/map_time.c" -o "$work/map_time" $(pkg-config --cflags --libs x11)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb MAP_TIME_SETTLE_SECONDS=0
+start_virtual_display "$work"
+export MAP_TIME_SETTLE_SECONDS=0
 unset SESSION_MANAGER
 
 measure_once() {

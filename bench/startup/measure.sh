@@ -9,6 +9,7 @@
 # Usage: bench/startup/measure.sh [build-directory] [runs]   (defaults: build, 11)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/virtual-display.sh
 build=${1:-build}
 runs=${2:-11}
 
@@ -35,14 +36,7 @@ g++ -O2 -std=c++20 -fPIC bench/startup/minimal_dialog.cpp -o "$work/minimal_dial
 gcc -O2 bench/startup/map_time.c -o "$work/map_time" $(pkg-config --cflags --libs x11)
 mkdir -p "$work/home"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+start_virtual_display "$work"
 unset SESSION_MANAGER
 
 programs=(quorvel minimal)
