@@ -7,8 +7,26 @@
 #include "ModuleDir.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 
 CQuorvelApp theApp;
+
+namespace {
+
+// The menu bar's overflow button never shows (the bar holds one item), yet asking the style for
+// its arrow icon loads the image format plugins before the first picture; it gets no icon.
+class NoOverflowIconStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton) {
+            return {};
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
 
 int CQuorvelApp::Run(int argc, char** argv) {
     m_argc = argc;
@@ -24,6 +42,7 @@ bool CQuorvelApp::InitInstance() {
     // The fonts load while the connection to the window system is made.
     FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
+    QApplication::setStyle(new NoOverflowIconStyle);
     // The first list view asks for the session bus; its connection is made meanwhile.
     const BusWarmUp bus;
     fonts.Join();
