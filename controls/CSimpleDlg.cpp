@@ -125,7 +125,10 @@ QPoint CSimpleDlg::DialogBaseUnits() const {
 }
 
 QRect CSimpleDlg::MapDialogRect(int x, int y, int cx, int cy) const {
-    const QPoint base = DialogBaseUnits();
+    return MapWithBaseUnits(DialogBaseUnits(), x, y, cx, cy);
+}
+
+QRect CSimpleDlg::MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy) {
     return {MulDiv(x, base.x(), 4), MulDiv(y, base.y(), 8), MulDiv(cx, base.x(), 4),
             MulDiv(cy, base.y(), 8)};
 }
@@ -216,11 +219,13 @@ void CSimpleDlg::BuildControls() {
         created.emplace_back(&control, widget);
     }
 
-    m_client->setFixedSize(MapDialogRect(0, 0, m_template->cx, m_template->cy).size());
+    // The font is measured once for the whole template.
+    const QPoint base = DialogBaseUnits();
+    m_client->setFixedSize(MapWithBaseUnits(base, 0, 0, m_template->cx, m_template->cy).size());
     QWidget* previousTabStop = nullptr;
     for (const auto& [pControl, widget] : created) {
         const ControlTemplate& control = *pControl;
-        QRect rect = MapDialogRect(control.x, control.y, control.cx, control.cy);
+        QRect rect = MapWithBaseUnits(base, control.x, control.y, control.cx, control.cy);
         // A combo box's template height includes its drop-down list; the box itself is as tall
         // as its font needs.
         if (control.kind == ControlKind::ComboBox) {
@@ -299,7 +304,6 @@ void CSimpleDlg::DoDataExchange(bool /*saveAndValidate*/) {}
 
 bool CSimpleDlg::OnInitDialog() {
     UpdateData(false);
-    setWindowIcon(ProgramIcon());
     return true;
 }
 

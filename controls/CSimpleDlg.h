@@ -58,6 +58,7 @@ protected:
     const DialogTemplate* Template() const { return m_template; }
 
 private:
+    static QRect MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy);
     void BuildControls();
     void ApplyDialogLook();
 
