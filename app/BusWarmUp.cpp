@@ -2,12 +2,19 @@
 
 #ifdef QUORVEL_HAVE_QTDBUS
 #include <QDBusConnection>
+#include <QString>
 #endif
 
 BusWarmUp::BusWarmUp() {
 #ifdef QUORVEL_HAVE_QTDBUS
-    // The toolkit keeps the connection for the process, so asking once is enough.
-    m_thread = std::thread([] { QDBusConnection::sessionBus(); });
+    // The connection gets the name the toolkit gives its shared session connection, so the
+    // toolkit's own first request finds it open. Asking for the shared connection itself would
+    // read the application object while the main thread is still creating it. Should the name
+    // ever differ, the toolkit just opens a second connection.
+    m_thread = std::thread([] {
+        static_cast<void>(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                        QStringLiteral("qt_default_session_bus")));
+    });
 #endif
 }
 

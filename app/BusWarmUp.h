@@ -1,15 +1,16 @@
-// Opens the session bus connection on a thread of its own once the application exists. The
-// first widget that asks whether assistive technology listens makes the toolkit connect to the
-// session bus, and that call waits for the connection: on a desktop for the bus's reply, where
-// no bus runs for a start of its launcher that fails. Started early, the connection is ready
-// (or known to be missing) by then. Without a bus library it does nothing.
+// Opens the session bus connection on a thread of its own from the very start. The first widget
+// that reports to assistive technology makes the toolkit connect to the session bus, and that
+// call waits for the connection: on a desktop for the bus's reply, where no bus runs for a start
+// of its launcher that fails. Started before the application object, the connection is ready (or
+// known to be missing) by the time the first window is built, and a launcher's start costs the
+// least while the process is still small. Without a bus library it does nothing.
 #pragma once
 
 #include <thread>
 
 class BusWarmUp {
 public:
-    // Starts the connection; call it once the application object exists.
+    // Starts the connection; it needs no application object.
     BusWarmUp();
     ~BusWarmUp();
     BusWarmUp(const BusWarmUp&) = delete;

@@ -2,7 +2,6 @@
 
 #include "BusWarmUp.h"
 #include "CQuorvelDlg.h"
-#include "CSimpleDlg.h"
 #include "FontWarmUp.h"
 #include "ModuleDir.h"
 
@@ -39,20 +38,18 @@ bool CQuorvelApp::InitInstance() {
     // The files beside the executable are known before anything else runs.
     GetModuleDir(g_szAppDir);
 
-    // The fonts load while the connection to the window system is made.
+    // The session bus and the fonts load while the connection to the window system is made.
+    const BusWarmUp bus;
     FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
     QApplication::setStyle(new NoOverflowIconStyle);
-    // The first list view asks for the session bus; its connection is made meanwhile.
-    const BusWarmUp bus;
-    fonts.Join();
-    fonts.LoadFont(CSimpleDlg::DialogFont());
+    fonts.LoadFontList();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     {
         CQuorvelDlg dialog;
         dialog.DoModal();
     }
-    // The thread's font copy goes before the application does.
+    // The thread is done with the toolkit before the application goes.
     fonts.Join();
     return false;
 }

@@ -1,7 +1,7 @@
 #include "FontWarmUp.h"
 
-#include <QFontMetrics>
-#include <QString>
+#include <QFontDatabase>
+#include <QStringList>
 
 #ifdef QUORVEL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -25,12 +25,9 @@ void FontWarmUp::Join() {
     }
 }
 
-void FontWarmUp::LoadFont(const QFont& font) {
+void FontWarmUp::LoadFontList() {
     Join();
-    // The first measurement builds the font list and finds the family's fallbacks; both are
-    // kept for the whole process, so the main thread's first measurement finds them ready.
-    m_thread = std::thread([font] {
-        const QFontMetrics metrics(font);
-        static_cast<void>(metrics.horizontalAdvance(QStringLiteral("Quorvel 0123456789")));
-    });
+    // The list is built once for the process, under the toolkit's font lock; the main thread's
+    // first text waits for it there instead of building it itself.
+    m_thread = std::thread([] { static_cast<void>(QFontDatabase::families()); });
 }
