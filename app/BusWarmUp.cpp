@@ -3,10 +3,14 @@
 #ifdef QUORVEL_HAVE_QTDBUS
 #include <QDBusConnection>
 #include <QString>
+#include <QThread>
 #endif
 
 BusWarmUp::BusWarmUp() {
 #ifdef QUORVEL_HAVE_QTDBUS
+    // The toolkit takes the first thread that uses it for the main thread, and this constructor
+    // runs before the application object exists: the main thread makes itself known first.
+    static_cast<void>(QThread::currentThread());
     // The connection gets the name the toolkit gives its shared session connection, so the
     // toolkit's own first request finds it open. Asking for the shared connection itself would
     // read the application object while the main thread is still creating it. Should the name

@@ -10,7 +10,7 @@
 
 class BusWarmUp {
 public:
-    // Starts the connection; it needs no application object.
+    // Starts the connection; call it on the main thread, before the application object exists.
     BusWarmUp();
     ~BusWarmUp();
     BusWarmUp(const BusWarmUp&) = delete;
