@@ -1,6 +1,8 @@
 #include "BusWarmUp.h"
 
 #ifdef QUORVEL_HAVE_QTDBUS
+#include "SessionBusLookup.h"
+
 #include <QDBusConnection>
 #include <QString>
 #include <QThread>
@@ -15,9 +17,16 @@ BusWarmUp::BusWarmUp() {
     // toolkit's own first request finds it open. Asking for the shared connection itself would
     // read the application object while the main thread is still creating it. Should the name
     // ever differ, the toolkit just opens a second connection.
-    m_thread = std::thread([] {
-        static_cast<void>(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                                        QStringLiteral("qt_default_session_bus")));
+    const bool launcherMissing = SessionBusNeedsMissingLauncher(SystemSessionBusLookup());
+    m_thread = std::thread([launcherMissing] {
+        const QString name = QStringLiteral("qt_default_session_bus");
+        if (launcherMissing) {
+            // The library would fork a launcher that is not there; an empty address fails the
+            // same way at once.
+            static_cast<void>(QDBusConnection::connectToBus(QString(), name));
+        } else {
+            static_cast<void>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name));
+        }
     });
 #endif
 }

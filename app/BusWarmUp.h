@@ -3,7 +3,8 @@
 // call waits for the connection: on a desktop for the bus's reply, where no bus runs for a start
 // of its launcher that fails. Started before the application object, the connection is ready (or
 // known to be missing) by the time the first window is built, and a launcher's start costs the
-// least while the process is still small. Without a bus library it does nothing.
+// least while the process is still small; where the launcher is not even installed, it is not
+// started at all. Without a bus library it does nothing.
 #pragma once
 
 #include <thread>
