@@ -26,12 +26,16 @@ start_virtual_display "$work"
 export MAP_TIME_SETTLE_SECONDS=0
 unset SESSION_MANAGER
 
+# The programs' own messages are dropped; a run that fails says why.
 measure_once() {
-    if [ -x "$1" ] && [[ $1 == */* ]]; then
+    if ! if [ -x "$1" ] && [[ $1 == */* ]]; then
         (cd "$(dirname "$1")" && "$work/map_time" "./$(basename "$1")")
     else
         "$work/map_time" "$1"
-    fi 2>/dev/null
+    fi 2>"$work/stderr.txt"; then
+        echo "compare.sh: $1: $(grep '^map_time:' "$work/stderr.txt" | tail -n 1)" >&2
+        return 1
+    fi
 }
 
 for program in "$@"; do measure_once "$program" >/dev/null; done

@@ -42,14 +42,18 @@ unset SESSION_MANAGER
 programs=(quorvel minimal)
 command -v speedcrunch >/dev/null && programs+=(speedcrunch)
 
-# One run: prints "milliseconds-to-map rss-kib".
+# One run: prints "milliseconds-to-map rss-kib". The programs' own messages are dropped; a run
+# that fails says why.
 measure_once() {
-    case $1 in
-    quorvel) (cd "$work" && ./map_time ./quorvel) ;;
-    minimal) "$work/map_time" "$work/minimal_dialog" ;;
-    speedcrunch) HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-        XDG_DATA_HOME="$work/home/.local/share" "$work/map_time" speedcrunch ;;
-    esac 2>/dev/null
+    if ! case $1 in
+        quorvel) (cd "$work" && ./map_time ./quorvel) ;;
+        minimal) "$work/map_time" "$work/minimal_dialog" ;;
+        speedcrunch) HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+            XDG_DATA_HOME="$work/home/.local/share" "$work/map_time" speedcrunch ;;
+        esac 2>"$work/stderr.txt"; then
+        echo "measure.sh: $1: $(grep '^map_time:' "$work/stderr.txt" | tail -n 1)" >&2
+        return 1
+    fi
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
