@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -34,6 +36,12 @@ bool LauncherOnPath(const SessionBusLookup& lookup, std::string_view path) {
 } // namespace
 
 SessionBusLookup SystemSessionBusLookup() {
+#if defined(_WIN32)
+    // No X server and no launcher to fork: the library finds its bus in other ways there.
+    return {[](const char* /*name*/) -> const char* { return nullptr; },
+            [](const std::string& /*path*/) { return false; },
+            [](const std::string& /*path*/) { return false; }};
+#else
     return {
         [](const char* name) { return static_cast<const char*>(std::getenv(name)); },
         [](const std::string& path) {
@@ -46,6 +54,7 @@ SessionBusLookup SystemSessionBusLookup() {
                    access(path.c_str(), X_OK) == 0;
         },
     };
+#endif
 }
 
 bool SessionBusNeedsMissingLauncher(const SessionBusLookup& lookup) {
