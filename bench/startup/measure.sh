@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the calculator window against two yardsticks, on one virtual X
-# server, in the same run: a minimal Qt 6 Widgets program showing one empty dialog, and
-# SpeedCrunch (Debian's speedcrunch) when it is installed.
+# server, in the same run: a minimal Qt 6 Widgets program showing one dialog with one text label
+# (bench/startup/minimal_dialog.cpp), and SpeedCrunch (Debian's speedcrunch) when it is installed.
 #   start-up: from just before the process is started to the moment its first window is mapped
 #             on the server (bench/startup/map_time.c asks the server every half millisecond),
 #             median of the runs
@@ -76,7 +76,7 @@ for name in "${programs[@]}"; do
     printf '%-12s %14s %14.1f\n' "$name" "${ms[$name]}" "$(echo "${rss[$name]} / 1024" | bc -l)"
 done
 echo
-printf 'quorvel / minimal start-up: %.2f (limit 1.30)\n' "$(echo "${ms[quorvel]} / ${ms[minimal]}" | bc -l)"
+printf 'quorvel / minimal start-up: %.2f (limit 1.00)\n' "$(echo "${ms[quorvel]} / ${ms[minimal]}" | bc -l)"
 if [ -n "${ms[speedcrunch]:-}" ]; then
     printf 'quorvel / speedcrunch start-up: %.2f (limit 0.50)\n' \
         "$(echo "${ms[quorvel]} / ${ms[speedcrunch]}" | bc -l)"
