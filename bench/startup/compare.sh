@@ -3,6 +3,9 @@
 # that all share the machine's state alike: the milliseconds from just before each process is
 # started to the mapping of its first window (bench/startup/map_time.c), median and quartiles.
 # Memory is read at once, not after settling; bench/startup/measure.sh gives the settled figure.
+# Each program after the first also gets its paired difference to the first: the median and
+# quartiles of (its time - the first's time) over the rounds, each round running every program
+# once, which cancels most of the machine's drift between rounds.
 #   bench/startup/compare.sh RUNS PROGRAM [PROGRAM...]
 # Each PROGRAM is a path (run from its own directory, with its files beside it) or a command.
 set -euo pipefail
@@ -41,11 +44,13 @@ measure_once() {
 for program in "$@"; do measure_once "$program" >/dev/null; done
 index=0
 for program in "$@"; do : >"$work/$index.txt"; index=$((index + 1)); done
-for _ in $(seq "$runs"); do
-    index=0
-    for program in "$@"; do
-        measure_once "$program" >>"$work/$index.txt"
-        index=$((index + 1))
+# Each round starts with the next program, so that none always runs right after another.
+programs=("$@")
+count=${#programs[@]}
+for round in $(seq 0 $((runs - 1))); do
+    for step in $(seq 0 $((count - 1))); do
+        index=$(((round + step) % count))
+        measure_once "${programs[$index]}" >>"$work/$index.txt"
     done
 done
 
@@ -55,5 +60,15 @@ for program in "$@"; do
     cut -d' ' -f1 "$work/$index.txt" | sort -n | awk -v name="$program" '{ v[NR] = $1 } END {
         printf "%-40s %8s %8s %8s", name, v[int((NR + 3) / 4)], v[int((NR + 1) / 2)], v[int((3 * NR + 3) / 4)] }'
     cut -d' ' -f2 "$work/$index.txt" | sort -n | awk '{ v[NR] = $1 } END { printf " %9.1f\n", v[int((NR + 1) / 2)] / 1024 }'
+    index=$((index + 1))
+done
+
+[ $# -ge 2 ] || exit 0
+printf '\n%-40s %8s %8s %8s   (ms, paired with %s)\n' difference q1 median q3 "$1"
+index=1
+for program in "${@:2}"; do
+    paste -d' ' <(cut -d' ' -f1 "$work/$index.txt") <(cut -d' ' -f1 "$work/0.txt") |
+        awk '{ print $1 - $2 }' | sort -g | awk -v name="$program" '{ v[NR] = $1 } END {
+        printf "%-40s %8.1f %8.1f %8.1f\n", name, v[int((NR + 3) / 4)], v[int((NR + 1) / 2)], v[int((3 * NR + 3) / 4)] }'
     index=$((index + 1))
 done
