@@ -14,3 +14,15 @@ endforeach()
 if(TARGET quorvel_update_module)
     add_dependencies(app_test_CQuorvelDlg quorvel_update_module)
 endif()
+
+# The start-up's warm-ups run before the application object, so each test has a main of its own.
+if(TARGET Qt6::DBus)
+    add_executable(app_test_BusWarmUp ${CMAKE_CURRENT_LIST_DIR}/test_BusWarmUp.cpp)
+    target_link_libraries(app_test_BusWarmUp PRIVATE quorvel_windows Qt6::DBus GTest::gtest)
+    find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
+    add_test(NAME app_test_BusWarmUp_with_bus
+        COMMAND ${DBUS_RUN_SESSION} -- $<TARGET_FILE:app_test_BusWarmUp>)
+    add_test(NAME app_test_BusWarmUp_without_bus COMMAND app_test_BusWarmUp)
+    set_tests_properties(app_test_BusWarmUp_without_bus PROPERTIES ENVIRONMENT_MODIFICATION
+        "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:;XDG_RUNTIME_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/no-runtime-dir")
+endif()
