@@ -38,18 +38,17 @@ bool CQuorvelApp::InitInstance() {
     // The files beside the executable are known before anything else runs.
     GetModuleDir(g_szAppDir);
 
-    // The session bus and the fonts load while the connection to the window system is made.
+    // The session bus and the font configuration load while the connection to the window
+    // system is made.
     const BusWarmUp bus;
     FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
     QApplication::setStyle(new NoOverflowIconStyle);
-    fonts.LoadFontList();
+    fonts.Join();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     {
         CQuorvelDlg dialog;
         dialog.DoModal();
     }
-    // The thread is done with the toolkit before the application goes.
-    fonts.Join();
     return false;
 }

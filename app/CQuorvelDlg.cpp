@@ -78,11 +78,6 @@ CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
     m_actSetBit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     addAction(m_actSetBit);
     connect(m_actSetBit, &QAction::triggered, this, [this] { OnSetBit(); });
-    // The window system's window needs no font, so it is made now: building the controls waits
-    // for the font list, which a thread loads meanwhile, and showing the window later has that
-    // much less to do. Setting the arrow reads the cursor theme now for the same reason.
-    create();
-    setCursor(Qt::ArrowCursor);
     g_pMainDlg = this;
 }
 

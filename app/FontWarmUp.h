@@ -1,25 +1,23 @@
-// Loads the fonts on a thread of its own while the main thread does other work: first the
-// system's font configuration while the window system starts, then, once the application
-// exists, the toolkit's list of installed fonts, which every thread shares. Each thread opens
-// the font files it draws with for itself, so the thread stops at the list: the main thread
-// can take its fonts as soon as the list is there. Where there is no font configuration to load
-// (no fontconfig), the first step does nothing.
+// Loads the system's font configuration on a thread of its own while the main thread connects
+// to the window system. Parsing the configuration and reading the font caches is the slow part
+// of the first text a window measures, and the toolkit takes over the configuration loaded here
+// instead of loading one of its own. Where there is no font configuration (no fontconfig), it
+// does nothing.
 #pragma once
 
 #include <thread>
 
 class FontWarmUp {
 public:
+    // Starts the loading; call it before the application object exists.
     FontWarmUp();
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    // Waits for the loading to end.
+    // Waits for the loading to end; call it before the first window is built, so that the
+    // toolkit finds the configuration loaded instead of loading it a second time alongside.
     void Join();
-
-    // Builds the toolkit's font list on the thread; call it once the application object exists.
-    void LoadFontList();
 
 private:
     std::thread m_thread;

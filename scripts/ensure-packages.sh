@@ -3,7 +3,7 @@
 
 quorvel_build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev
+    qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libfontconfig-dev
     fonts-wqy-microhei
 )
 quorvel_test_packages=(

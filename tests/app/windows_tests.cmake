@@ -26,3 +26,12 @@ if(TARGET Qt6::DBus)
     set_tests_properties(app_test_BusWarmUp_without_bus PROPERTIES ENVIRONMENT_MODIFICATION
         "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:;XDG_RUNTIME_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/no-runtime-dir")
 endif()
+find_package(Fontconfig QUIET)
+if(Fontconfig_FOUND)
+    add_executable(app_test_FontWarmUp ${CMAKE_CURRENT_LIST_DIR}/test_FontWarmUp.cpp)
+    target_link_libraries(app_test_FontWarmUp PRIVATE
+        quorvel_windows Fontconfig::Fontconfig GTest::gtest ${CMAKE_DL_LIBS})
+    # The toolkit's library must find the test's own FcFontList before fontconfig's.
+    set_target_properties(app_test_FontWarmUp PROPERTIES ENABLE_EXPORTS ON)
+    add_test(NAME app_test_FontWarmUp COMMAND app_test_FontWarmUp)
+endif()
