@@ -4,11 +4,11 @@
 // modally for the whole life of the program.
 #pragma once
 
-#include "CImageList.h"
-#include "CMenuEx.h"
-#include "CSimpleDlg.h"
-#include "CalcValue.h"
-#include "HistoryList.h"
+#include "controls/CImageList.h"
+#include "controls/CMenuEx.h"
+#include "controls/CSimpleDlg.h"
+#include "engine/CalcValue.h"
+#include "services/HistoryList.h"
 
 #include <QRect>
 

@@ -1,7 +1,7 @@
-#include "ResultLines.h"
+#include "cli/ResultLines.h"
 
-#include "Calculation.h"
-#include "OtherFormats.h"
+#include "engine/Calculation.h"
+#include "engine/OtherFormats.h"
 
 bool AppendResultLines(std::string_view expression, const EvalSettings& settings,
                        std::string& out) {

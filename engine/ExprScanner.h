@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BracketPlan.h"
-#include "CalcValue.h"
-#include "CharClass.h"
-#include "ExprErr.h"
+#include "engine/BracketPlan.h"
+#include "engine/CalcValue.h"
+#include "engine/CharClass.h"
+#include "engine/ExprErr.h"
 
 #include <charconv>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "OtherFormats.h"
+#include "engine/OtherFormats.h"
 
-#include "CalcRules.h"
+#include "engine/CalcRules.h"
 
 #include <array>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "TCalcExpr.h"
+#include "engine/TCalcExpr.h"
 
-#include "BracketPlan.h"
-#include "CalcRules.h"
-#include "PrefixChain.h"
-#include "StackFirstMemory.h"
+#include "engine/BracketPlan.h"
+#include "engine/CalcRules.h"
+#include "engine/PrefixChain.h"
+#include "engine/StackFirstMemory.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalcValue.h"
-#include "ExprScanner.h"
+#include "engine/CalcValue.h"
+#include "engine/ExprScanner.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalcRules.h"
-#include "ExprErr.h"
-#include "TCalcExpr.h"
+#include "engine/CalcRules.h"
+#include "engine/ExprErr.h"
+#include "engine/TCalcExpr.h"
 
 #include <string>
 

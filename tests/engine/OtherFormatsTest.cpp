@@ -1,4 +1,4 @@
-#include "OtherFormats.h"
+#include "engine/OtherFormats.h"
 
 #include <gtest/gtest.h>
 
