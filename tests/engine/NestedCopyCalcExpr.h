@@ -25,6 +25,7 @@ public:
 
 protected:
     void ParseUnary(Scanner& scanner, Value& value) override {
+        // unary = ("+" | "-" | "~") unary | integer | real | "(" expression ")"
         const int token = scanner.Peek();
         scanner.Advance();
         switch (token) {
