@@ -60,13 +60,6 @@ bool ReadOption(std::string_view key, std::string_view defaultValue) {
     return GetPrivateProfileString(kOptionSection, key, defaultValue, ConfigPath()) == kOptionOn;
 }
 
-// The box shows plain lines; the text's CR LF line ends become the box's own.
-QString OtherFormatsForBox(const std::string& text) {
-    QString lines = ToQString(text);
-    lines.remove(QLatin1Char('\r'));
-    return lines;
-}
-
 } // namespace
 
 CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
@@ -248,11 +241,7 @@ void CQuorvelDlg::OnCalculate() {
     m_edtResult->setText(ToQString(calculation.text));
     m_edtResult->setCursorPosition(0);
     if (calculation.ok) {
-        if (calculation.bits32) {
-            ShowOtherFormats32(calculation.value32);
-        } else {
-            ShowOtherFormats64(calculation.value64);
-        }
+        ShowOtherFormats(calculation);
         if (m_chkCopyResult->isChecked()) {
             CopyTextToClipboard(calculation.text);
         }
@@ -260,12 +249,9 @@ void CQuorvelDlg::OnCalculate() {
     edit->setCursorPosition(static_cast<int>(typed.size()));
 }
 
-void CQuorvelDlg::ShowOtherFormats32(const CalcValue<std::int32_t>& value) {
-    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
-}
-
-void CQuorvelDlg::ShowOtherFormats64(const CalcValue<std::int64_t>& value) {
-    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
+// The box takes plain lines: LF is its own line end.
+void CQuorvelDlg::ShowOtherFormats(const Calculation& calculation) {
+    m_edtOtherFormats->setPlainText(ToQString(OtherFormatsText(calculation, "\n")));
 }
 
 void CQuorvelDlg::OnCopyResult() {
