@@ -24,6 +24,7 @@ namespace {
         QUORVEL_VERSION_MINOR) "." QUORVEL_TEXT(QUORVEL_VERSION_PATCH) "." QUORVEL_TEXT(QUORVEL_VERSION_TWEAK);
 
 // Reads "a.b.c.d" of numbers 0 to 65535 each, with nothing behind it.
+// By hand, not std::from_chars: this also runs at compile time, and that is constexpr from C++23.
 constexpr std::optional<ProductVersion> ParseDottedVersion(std::string_view text) {
     unsigned parts[4] = {};
     for (int i = 0; i < 4; ++i) {
