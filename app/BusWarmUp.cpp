@@ -1,4 +1,4 @@
-#include "BusWarmUp.h"
+#include "app/BusWarmUp.h"
 
 #ifdef QUORVEL_HAVE_QTDBUS
 #include <QDBusConnection>
