@@ -207,7 +207,7 @@ void CQuorvelDlg::OnCheckUpdate() {
 
 void CQuorvelDlg::OnHelpPage() {
     const std::string address =
-        ReadWebAddresses(ConfigPath()).helpUrl + "?ver=" + GetVersionText(nullptr, true);
+        HelpPageAddress(ReadWebAddresses(ConfigPath()).helpUrl, GetVersionText(nullptr, true));
     OpenUrl(address.c_str(), SW_SHOW);
 }
 

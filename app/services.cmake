@@ -23,6 +23,12 @@ target_compile_definitions(quorvel_services PRIVATE
     QUORVEL_VERSION_PATCH=${Quorvel_VERSION_PATCH}
     QUORVEL_VERSION_TWEAK=${Quorvel_VERSION_TWEAK}
 )
+# The defaults of the web addresses are configured; only their one source needs them.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/WebAddresses.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    QUORVEL_DEFAULT_HELP_URL="${QUORVEL_HELP_URL}"
+    QUORVEL_DEFAULT_UPDATE_URL="${QUORVEL_UPDATE_URL}"
+    QUORVEL_DEFAULT_PRODUCT_URL="${QUORVEL_PRODUCT_URL}"
+    QUORVEL_DEFAULT_SITE_URL="${QUORVEL_SITE_URL}")
 # The URL launcher reaps its children on threads of their own.
 target_link_libraries(quorvel_services PUBLIC Threads::Threads)
 # Plain C++: keep the toolkit's code generators away.

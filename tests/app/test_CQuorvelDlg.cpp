@@ -566,6 +566,10 @@ const HelpAddressCase kHelpAddressCases[] = {
      "http://127.0.0.1:8080/doc/index.htm?ver=2.224"},
     {"OtherKeysLeaveTheDefault", "[Web]\r\nSiteUrl=http://elsewhere.example/\r\n",
      "http://quorvel.example/help.html?ver=2.224"},
+    // A page on this machine cannot carry the query; a config.ini address wins over the default.
+    {"ConfiguredLocalPageWithoutTheQuery",
+     "[Web]\r\nHelpUrl=file:///usr/share/doc/quorvel/help.html\r\n",
+     "file:///usr/share/doc/quorvel/help.html"},
     // Blanks and shell characters reach the opener as they are, in one argument.
     {"ShellCharactersStayOneArgument", "[Web]\r\nHelpUrl=http://h/a b;touch x|$(id)`id`\r\n",
      "http://h/a b;touch x|$(id)`id`?ver=2.224"},
