@@ -69,7 +69,8 @@ QString OtherFormatsForBox(const std::string& text) {
 
 } // namespace
 
-CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
+CQuorvelDlg::CQuorvelDlg(QWidget* parent)
+    : CSimpleDlg(kTemplateId, parent, IconLookup::AfterFirstPaint) {
     // A main window of its own: a task-bar entry, a minimise box, no resizing, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -3,6 +3,7 @@
 #include "CAboutDlg.h"
 #include "CSetBitDlg.h"
 #include "CSmartCombo.h"
+#include "IconThemeStandIn.h"
 #include "MenuPlatform.h"
 #include "ModuleDir.h"
 #include "ProfileFile.h"
@@ -202,6 +203,20 @@ TEST_P(CalculationTest, ShowsRecordsAndCopies) {
 
 INSTANTIATE_TEST_SUITE_P(CQuorvelDlg, CalculationTest, testing::ValuesIn(kCalculationCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Reading the icon theme at start-up would delay the first window by several milliseconds, so
+// the window shows the compiled-in icon first and the theme's once it has drawn itself.
+TEST_F(MainWindowTest, TakesTheThemesIconOnceDrawn) {
+    const IconThemeStandIn theme(QStringLiteral("main-window"), true);
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    ASSERT_TRUE(m_dialog->Create());
+    EXPECT_NE(IconThemeStandIn::Middle(Dlg().windowIcon()), IconThemeStandIn::kColour);
+    Dlg().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
+    Dlg().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(IconThemeStandIn::Middle(Dlg().windowIcon()), IconThemeStandIn::kColour);
+}
 
 TEST_F(MainWindowTest, OtherFormatsFillEvenWhileHidden) {
     Start();
