@@ -14,8 +14,8 @@ BusWarmUp::BusWarmUp() {
     // Asking for the shared connection itself would read the application object while the main
     // thread is still creating it, so the connection is opened by the shared one's name.
     m_thread = std::thread([] {
-        static_cast<void>(QDBusConnection::connectToBus(
-            QDBusConnection::SessionBus, QString::fromLatin1(kConnectionName)));
+        static_cast<void>(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                        QString::fromLatin1(kConnectionName)));
     });
 #endif
 }
