@@ -31,8 +31,8 @@ if(TARGET Qt6::DBus)
 endif()
 
 add_executable(quorvel ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-# Help > Update loads its module from beside the executable; it is built along with it.
-if(TARGET quorvel_update_module)
-    add_dependencies(quorvel quorvel_update_module)
-endif()
+# Help > Update loads its module from beside the executable, so building the calculator builds
+# the module too. The module's directory is read after this one: the dependency names a target
+# that exists only by the end of the configuration, which is when CMake resolves it.
+add_dependencies(quorvel quorvel_update_module)
 target_link_libraries(quorvel PRIVATE quorvel_windows)
