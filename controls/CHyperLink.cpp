@@ -1,5 +1,6 @@
 #include "CHyperLink.h"
 
+#include "CentreWindowByFrame.h"
 #include "DialogTemplate.h"
 #include "UrlLauncher.h"
 
@@ -270,5 +271,6 @@ void CHyperLink::ShowOpenError(int launchCode) {
                                 QMessageBox::Ok, window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    CentreWindowByFrame(box, window());
     box->show();
 }
