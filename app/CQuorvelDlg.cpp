@@ -4,6 +4,7 @@
 #include "CAboutDlg.h"
 #include "CSetBitDlg.h"
 #include "CSmartCombo.h"
+#include "CentreWindowByFrame.h"
 #include "Calculation.h"
 #include "ClipboardText.h"
 #include "MenuPlatform.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -202,7 +204,17 @@ void CQuorvelDlg::OnAbout() {
 }
 
 void CQuorvelDlg::OnCheckUpdate() {
-    RunUpdateCheck();
+    const std::string problem = RunUpdateCheck();
+    if (problem.empty()) {
+        return;
+    }
+    // Without its module the command cannot work; saying so, and where the module was looked
+    // for, beats a menu item that does nothing. The calculator goes on either way.
+    QMessageBox box(QMessageBox::Warning, windowTitle(), ToQString(problem), QMessageBox::Ok, this);
+    // The file names can be copied, to look for the files or to report them.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    CentreWindowByFrame(&box, this);
+    box.exec();
 }
 
 void CQuorvelDlg::OnHelpPage() {
