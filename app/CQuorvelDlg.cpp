@@ -236,6 +236,13 @@ void CQuorvelDlg::Collapse() {
     // lie below it; nothing is hidden or moved.
     const int labelTop = m_stcOtherLabel->mapTo(this, QPoint(0, 0)).y();
     SetWindowHeight(labelTop);
+    SetOtherFormatsTabStop(false);
+}
+
+void CQuorvelDlg::SetOtherFormatsTabStop(bool on) {
+    // Below the collapsed window the box cannot be seen, so Tab must not stop there; it keeps its
+    // place in the order, its text and its scroll position for when the window grows again.
+    m_edtOtherFormats->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void CQuorvelDlg::OnOK() {
@@ -289,6 +296,7 @@ void CQuorvelDlg::OnShowDetail() {
     WriteOption(kShowDetailKey, checked);
     if (checked) {
         SetWindowHeight(m_rcFull.height());
+        SetOtherFormatsTabStop(true);
     } else {
         Collapse();
     }
