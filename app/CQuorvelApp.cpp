@@ -41,6 +41,9 @@ bool CQuorvelApp::InitInstance() {
     // The session bus and the fonts load while the connection to the window system is made.
     const BusWarmUp bus;
     FontWarmUp fonts;
+    // The application's name is the window class a desktop ties to the launcher's entry, so it
+    // stays the same whatever the executable file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication application(m_argc, m_argv);
     QApplication::setStyle(new NoOverflowIconStyle);
     fonts.LoadFontList();
