@@ -11,6 +11,7 @@ add_library(quorvel_services STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ProfileFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScanReal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SessionBusLookup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StartupArguments.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UrlLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VersionInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebAddresses.cpp

@@ -7,6 +7,7 @@ add_executable(services_tests
     ${CMAKE_CURRENT_LIST_DIR}/services_profile_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_scan_real_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_session_bus_tests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/services_startup_arguments_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_url_launcher_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_url_process_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_version_tests.cpp
