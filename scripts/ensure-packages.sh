@@ -9,7 +9,7 @@ quorvel_build_packages=(
 quorvel_test_packages=(
     googletest libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream dpkg-dev file
 )
 
