@@ -1,8 +1,8 @@
-#include "CHyperLink.h"
+#include "controls/CHyperLink.h"
 
-#include "CentreWindowByFrame.h"
-#include "DialogTemplate.h"
-#include "UrlLauncher.h"
+#include "controls/CentreWindowByFrame.h"
+#include "resources/DialogTemplate.h"
+#include "services/UrlLauncher.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "CSimpleDlg.h"
+#include "controls/CSimpleDlg.h"
 
-#include "CentreWindowByFrame.h"
-#include "ProgramImages.h"
+#include "controls/CentreWindowByFrame.h"
+#include "resources/ProgramImages.h"
 
 #include <QApplication>
 #include <QCheckBox>

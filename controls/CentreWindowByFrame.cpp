@@ -1,4 +1,4 @@
-#include "CentreWindowByFrame.h"
+#include "controls/CentreWindowByFrame.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "XDesktop.h"
+#include "tests/e2e/XDesktop.h"
 
 #include <fcntl.h>
 #include <signal.h>

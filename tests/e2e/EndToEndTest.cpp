@@ -1,0 +1,261 @@
+// The real quorvel binary on a virtual X server: a copy of it in a fresh directory, an expression
+// typed and Enter pressed as a user does, the result read back from the X clipboard, the options
+// changed with the keyboard, and the two files beside the copy checked; the Help menu opened
+// with Alt+H, its drawing read back from the screen, and its Help item chosen with the keyboard.
+#include "tests/e2e/XDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Environment;
+using e2e::OnPath;
+using e2e::Poll;
+using e2e::ReadFile;
+using e2e::Screen;
+using e2e::Spawn;
+using e2e::Trimmed;
+
+class QuorvelOnX : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb")) {
+            GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb); the end-to-end test "
+                            "of the quorvel window needs it";
+        }
+        ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing";
+        ASSERT_TRUE(OnPath("xclip")) << "xclip is missing";
+        ASSERT_FALSE(m_scratch.Path().empty());
+        m_dir = m_scratch.Path();
+        fs::copy_file(QUORVEL_BINARY, m_dir / "quorvel");
+        ASSERT_TRUE(m_desktop.Start()) << m_desktop.Error();
+        m_display = m_desktop.Display();
+    }
+    void TearDown() override { m_program.Stop(); }
+
+    std::vector<std::string> XEnvironment() const { return m_desktop.Env(); }
+    std::optional<std::string> X(std::vector<std::string> argv) const {
+        return m_desktop.X(std::move(argv));
+    }
+    void Keys(const std::vector<std::string>& keys) const { ASSERT_TRUE(m_desktop.Keys(keys)); }
+    // The visible windows of the program, one id a line.
+    std::optional<std::string> VisibleWindows() const {
+        std::string found;
+        for (const std::string& id : m_desktop.VisibleWindows(m_program.pid)) {
+            found += id + "\n";
+        }
+        return found.empty() ? std::nullopt : std::optional(found);
+    }
+    // "Geometry: WxH" of a window, as xdotool reports it.
+    std::string Geometry(const std::string& window) const {
+        const std::string report = X({"xdotool", "getwindowgeometry", window}).value_or("");
+        const auto at = report.find("Geometry: ");
+        return at == std::string::npos ? "" : Trimmed(report.substr(at + 10));
+    }
+    // "x y w h" of a window on the screen, as xdotool reports it.
+    std::optional<std::vector<int>> Placement(const std::string& window) const {
+        const auto report = X({"xdotool", "getwindowgeometry", window});
+        std::vector<int> numbers(4);
+        if (!report ||
+            std::sscanf(report->c_str(), "%*s %*s Position: %d,%d %*s %*s Geometry: %dx%d",
+                        &numbers[0], &numbers[1], &numbers[2], &numbers[3]) != 4) {
+            return std::nullopt;
+        }
+        return numbers;
+    }
+    std::optional<Screen> Screenshot() const { return m_desktop.Screenshot(); }
+    std::optional<std::string> Clipboard() const { return m_desktop.Clipboard(); }
+
+    e2e::ScratchDir m_scratch;
+    fs::path m_dir;
+    e2e::XDesktop m_desktop;
+    std::string m_display;
+    e2e::ChildProcess m_program;
+};
+
+TEST_F(QuorvelOnX, CalculatesCopiesAndKeepsItsFilesBesideTheExecutable) {
+    m_program.pid = Spawn({(m_dir / "quorvel").string()}, XEnvironment());
+    ASSERT_GT(m_program.pid, 0);
+    const auto windows = Poll([this] { return VisibleWindows(); });
+    ASSERT_TRUE(windows) << "the calculator window never showed";
+    const std::string window = windows->substr(0, windows->find('\n'));
+    ASSERT_TRUE(X({"xdotool", "windowfocus", "--sync", window}));
+    EXPECT_FALSE(fs::exists(m_dir / "config.ini"));
+
+    ASSERT_TRUE(X({"xdotool", "type", "--delay", "30", "6*7"}));
+    Keys({"Return"});
+    const auto copied = Poll([this]() -> std::optional<std::string> {
+        auto text = Clipboard();
+        return text && *text == "42" ? text : std::nullopt;
+    });
+    EXPECT_EQ(copied.value_or(Clipboard().value_or("(nothing)")), "42");
+    EXPECT_EQ(ReadFile(m_dir / "history.ini"), "6*7\r\n");
+    EXPECT_FALSE(fs::exists(m_dir / "config.ini"));
+
+    // Tab from the expression box past Calculate, Exit, the result and the copy option to
+    // "Show the results of other formats", and tick it: the window grows downwards.
+    const std::string collapsed = Geometry(window);
+    Keys({"Tab", "Tab", "Tab", "Tab", "Tab", "space"});
+    const auto grown = Poll([&]() -> std::optional<std::string> {
+        const std::string now = Geometry(window);
+        return !now.empty() && now != collapsed ? std::optional(now) : std::nullopt;
+    });
+    ASSERT_TRUE(grown) << "the window kept its size " << collapsed;
+    EXPECT_EQ(collapsed.substr(0, collapsed.find('x')), grown->substr(0, grown->find('x')));
+    EXPECT_EQ(ReadFile(m_dir / "config.ini"), "[Option]\r\nShowDetail=1\r\n");
+
+    // Esc ends the program, which writes nothing more.
+    Keys({"Escape"});
+    int status = -1;
+    const auto ended = Poll([&]() -> std::optional<std::string> {
+        return waitpid(m_program.pid, &status, WNOHANG) == m_program.pid
+                   ? std::optional<std::string>("ended")
+                   : std::nullopt;
+    });
+    ASSERT_TRUE(ended) << "Esc did not end the program";
+    m_program.pid = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadFile(m_dir / "history.ini"), "6*7\r\n");
+    EXPECT_EQ(ReadFile(m_dir / "config.ini"), "[Option]\r\nShowDetail=1\r\n");
+}
+
+// The drawing of the Help popup, as the menu paints its items.
+const Screen::Rgb kItemBlue{140, 190, 235};
+const Screen::Rgb kColumnBeige{236, 233, 216};
+const Screen::Rgb kSelectionFrame{49, 106, 197};
+const Screen::Rgb kSelectionFill{200, 220, 253};
+constexpr int kItemHeight = 22;
+constexpr int kColumnWidth = 22;
+constexpr int kTextLeft = 30;
+
+// Where the items of a popup begin: the first beige pixel from the left of the middle row (an
+// item that is not highlighted), and the highlight's frame from the top of the first item.
+std::optional<std::pair<int, int>> ItemOrigin(const Screen& screen, const std::vector<int>& popup) {
+    const int middle = popup[1] + popup[3] / 2;
+    for (int left = popup[0]; left < popup[0] + 6; ++left) {
+        if (screen.At(left, middle) != kColumnBeige) {
+            continue;
+        }
+        for (int top = popup[1]; top < popup[1] + 6; ++top) {
+            if (screen.At(left + kTextLeft - 5, top) == kSelectionFrame) {
+                return std::pair(left, top);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsDark(const Screen::Rgb& c) {
+    return c.r + c.g + c.b < 3 * 100;
+}
+
+TEST_F(QuorvelOnX, HelpMenuIsDrawnByTheProgramAndOpensTheHelpPage) {
+    ASSERT_TRUE(OnPath("import")) << "ImageMagick's import is missing";
+    // A stand-in for the desktop's opener, first on PATH: it records its arguments.
+    const fs::path bin = m_dir / "bin";
+    fs::create_directory(bin);
+    const fs::path record = m_dir / "opened.txt";
+    std::ofstream(bin / "xdg-open")
+        << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record.string() << ".part' && mv '"
+        << record.string() << ".part' '" << record.string() << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::vector<std::string> env =
+        Environment({"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb",
+                     "PATH=" + bin.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
+
+    m_program.pid = Spawn({(m_dir / "quorvel").string()}, env);
+    ASSERT_GT(m_program.pid, 0);
+    const auto windows = Poll([this] { return VisibleWindows(); });
+    ASSERT_TRUE(windows) << "the calculator window never showed";
+    const std::string window = windows->substr(0, windows->find('\n'));
+    ASSERT_TRUE(X({"xdotool", "windowfocus", "--sync", window}));
+
+    Keys({"alt+h"});
+    const auto popupWindow = Poll([&]() -> std::optional<std::string> {
+        std::istringstream found(VisibleWindows().value_or(""));
+        for (std::string id; std::getline(found, id);) {
+            if (!id.empty() && id != window) {
+                return id;
+            }
+        }
+        return std::nullopt;
+    });
+    ASSERT_TRUE(popupWindow) << "Alt+H opened no popup";
+    const auto popup = Placement(*popupWindow);
+    ASSERT_TRUE(popup);
+    ASSERT_GE((*popup)[3], 3 * kItemHeight) << "the popup is too low for three items";
+
+    // The popup may map before it is painted: look until its items show.
+    std::optional<Screen> screen;
+    std::optional<std::pair<int, int>> origin;
+    Poll([&]() -> std::optional<std::string> {
+        screen = Screenshot();
+        origin = screen ? ItemOrigin(*screen, *popup) : std::nullopt;
+        return origin ? std::optional<std::string>("drawn") : std::nullopt;
+    });
+    ASSERT_TRUE(screen) << "no screenshot could be taken";
+    ASSERT_TRUE(origin) << "no owner-drawn items in the popup at " << (*popup)[0] << ","
+                        << (*popup)[1];
+    const auto [left, top] = *origin;
+    const Screen& shot = *screen;
+    const int about = top;
+    const int update = top + kItemHeight;
+    const int help = top + 2 * kItemHeight;
+
+    // "About", highlighted as the popup opened from the keyboard: a framed pale box.
+    EXPECT_EQ(shot.At(left, about), kSelectionFrame);
+    EXPECT_EQ(shot.At(left + 5, about + kItemHeight - 1), kSelectionFrame);
+    EXPECT_EQ(shot.At(left + kTextLeft - 5, about + 2), kSelectionFill);
+    EXPECT_EQ(shot.At(left + 5, about + 5), kSelectionFill);
+
+    // "Update": light blue, a 22-pixel beige column, no image, the text from x = 30.
+    for (int y = update; y < update + kItemHeight; ++y) {
+        for (int x = left; x < left + kColumnWidth; ++x) {
+            ASSERT_EQ(shot.At(x, y), kColumnBeige) << "at " << x - left << "," << y - update;
+        }
+        for (int x = left + kColumnWidth; x < left + kTextLeft; ++x) {
+            ASSERT_EQ(shot.At(x, y), kItemBlue) << "at " << x - left << "," << y - update;
+        }
+    }
+    bool textStarts = false;
+    for (int y = update; y < update + kItemHeight; ++y) {
+        for (int x = left + kTextLeft; x < left + kTextLeft + 3; ++x) {
+            textStarts = textStarts || IsDark(shot.At(x, y));
+        }
+    }
+    EXPECT_TRUE(textStarts) << "no text begins at x = 30 in \"Update\"";
+
+    // "Help": the question mark, a blue circle, in the 20 x 20 box at (1, 1) of the item.
+    int bluePixels = 0;
+    for (int y = help + 1; y < help + 21; ++y) {
+        for (int x = left + 1; x < left + 21; ++x) {
+            const Screen::Rgb c = shot.At(x, y);
+            bluePixels += c.b > c.r + 60 && c != kItemBlue ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bluePixels, 40) << "no question mark on \"Help\"";
+    EXPECT_EQ(shot.At(left + kColumnWidth + 2, help + 2), kItemBlue);
+
+    // Down twice to "Help", then Return: the opener gets the help page with the version.
+    Keys({"Down", "Down", "Return"});
+    const auto opened = Poll([&]() -> std::optional<std::string> {
+        return fs::exists(record) ? std::optional(ReadFile(record)) : std::nullopt;
+    });
+    ASSERT_TRUE(opened) << "the help page was never opened";
+    EXPECT_EQ(*opened, "1\nhttp://quorvel.example/help.html?ver=2.224\n");
+    EXPECT_FALSE(fs::exists(m_dir / "config.ini"));
+}
+
+} // namespace
