@@ -64,12 +64,15 @@ public:
 
 private:
     void PlaceByFrame() {
+        // The window's own frame margins are asked afresh: the widget's copy of them can date
+        // from before the window manager framed the window.
         QWindow* handle = m_window->windowHandle();
-        const QRect frame = handle->frameGeometry();
+        const QMargins margins = handle->frameMargins();
+        const QRect frame = handle->geometry().marginsAdded(margins);
         const QPoint wanted = CentredFramePosition(frame.size(), OwnerFrame(m_owner),
                                                    WorkArea(m_owner));
         if (wanted != frame.topLeft()) {
-            m_window->move(wanted);
+            handle->setPosition(wanted + QPoint(margins.left(), margins.top()));
         }
     }
 
