@@ -21,9 +21,9 @@ EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const 
 
 // The standard streams of a run on descriptors the test made itself: pipes, devices, or none.
 struct EvalStreams {
-    int input = -1;  // becomes standard input; -1 leaves standard input closed
-    int output = -1; // becomes standard output; -1 leaves standard output closed
-    bool ignorePipeSignal = false;        // as a shell's trap '' PIPE would leave it
+    int input = -1;                // becomes standard input; -1 leaves standard input closed
+    int output = -1;               // becomes standard output; -1 leaves standard output closed
+    bool ignorePipeSignal = false; // as a shell's trap '' PIPE would leave it
     unsigned long long fileSizeLimit = 0; // RLIMIT_FSIZE, as a full disk; 0 for none
 };
 

@@ -145,8 +145,8 @@ TEST_P(EvalStreamTable, StopsWithOneLineAndStatusThree) {
     if (row.output == Output::File) {
         std::string written(4096, '\0');
         const Fd file(open(outPath.c_str(), O_RDONLY | O_CLOEXEC));
-        written.resize(static_cast<std::size_t>(std::max<ssize_t>(
-            0, ::read(file.get(), written.data(), written.size()))));
+        written.resize(static_cast<std::size_t>(
+            std::max<ssize_t>(0, ::read(file.get(), written.data(), written.size()))));
         EXPECT_EQ(written, row.out);
     }
     std::filesystem::remove_all(directory);
@@ -166,8 +166,12 @@ const StreamCase kStreamCases[] = {
      Output::File,
      "quorvel-eval: read error: Is a directory\n",
      ""},
-    {"ClosedInput", {}, Input::Closed, Output::File,
-     "quorvel-eval: read error: Bad file descriptor\n", ""},
+    {"ClosedInput",
+     {},
+     Input::Closed,
+     Output::File,
+     "quorvel-eval: read error: Bad file descriptor\n",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, EvalStreamTable, ::testing::ValuesIn(kStreamCases),
