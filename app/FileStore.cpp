@@ -1,19 +1,15 @@
 #include "FileStore.h"
 
+#include "LockedTemporaryFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
+#include <optional>
 #include <system_error>
-
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -22,39 +18,7 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-bool FlushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) {
-        return false;
-    }
-#if defined(_WIN32)
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
-}
-
-// A name beside the target that no other writer uses: the target's name, a marker and random
-// hex digits, created exclusively so an existing file is never reused.
-FilePtr CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
-    std::random_device entropy;
-    std::mt19937_64 generator((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof(suffix), ".tmp-%012llx",
-                      static_cast<unsigned long long>(generator() & 0xffffffffffffULL));
-        tempPath = path + suffix;
-        // "x" opens exclusively: it fails when the name exists.
-        FilePtr file(std::fopen(tempPath.c_str(), "wbx"));
-        if (file) {
-            return file;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    tempPath.clear();
-    return nullptr;
-}
+namespace fs = std::filesystem;
 
 } // namespace
 
@@ -92,35 +56,31 @@ bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view conte
     std::error_code error;
     // A file the user keeps elsewhere through a symbolic link is replaced where it lives, and the
     // link stays.
-    std::string path = linkOrPath;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(linkOrPath, error))) {
-        path = std::filesystem::canonical(linkOrPath, error).string();
+    std::optional<fs::path> path = fs::path(linkOrPath);
+    if (fs::is_symlink(fs::symlink_status(linkOrPath, error))) {
+        path = fs::canonical(linkOrPath, error);
         if (error) {
             return false;
         }
     }
-    const std::filesystem::file_status existing = std::filesystem::status(path, error);
-    if (existing.type() == std::filesystem::file_type::directory) {
+    const fs::file_status existing = fs::status(*path, error);
+    if (existing.type() == fs::file_type::directory) {
         return false;
     }
-    std::string tempPath;
-    FilePtr file = CreateTemporaryBeside(path, tempPath);
-    if (!file) {
+    std::optional<LockedTemporaryFile> temporary = LockedTemporaryFile::CreateBeside(*path);
+    if (!temporary || !temporary->Write(contents)) {
         return false;
     }
-    bool written = std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size();
-    written = written && FlushToDisk(file.get());
-    written = (std::fclose(file.release()) == 0) && written;
-    if (written && std::filesystem::exists(existing)) {
-        std::filesystem::permissions(tempPath, existing.permissions(),
-                                     std::filesystem::perm_options::replace, error);
+    if (fs::exists(existing)) {
+        fs::permissions(temporary->path(), existing.permissions(), fs::perm_options::replace,
+                        error);
     }
-    if (written) {
-        std::filesystem::rename(tempPath, path, error);
-        written = !error;
+    if (!temporary->RenameOver(*path)) {
+        return false;
     }
-    if (!written) {
-        std::filesystem::remove(tempPath, error);
-    }
-    return written;
+    temporary.reset();
+    // What an earlier writer left behind when it was killed mid-write; never one still being
+    // written by another running instance, which holds its lock.
+    RemoveStaleTemporaries(*path);
+    return true;
 }

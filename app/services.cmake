@@ -7,6 +7,7 @@ add_library(quorvel_services STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FileStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HistoryList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LockedTemporaryFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModuleDir.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScanReal.cpp

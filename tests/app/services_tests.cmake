@@ -1,6 +1,7 @@
 # Unit tests of quorvel_services: real files in temporary directories, real processes.
 add_executable(services_tests
     ${CMAKE_CURRENT_LIST_DIR}/services_app_files_tests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/services_file_store_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_history_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_launch_command_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services_module_dir_tests.cpp
