@@ -20,6 +20,33 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 namespace fs = std::filesystem;
 
+// Where a write through path lands: the end of its chain of symbolic links, which need not exist
+// yet (a dotfile manager's link to a file still to be made). Nothing for a chain that loops or
+// cannot be read.
+std::optional<fs::path> WriteDestination(const fs::path& path) {
+    constexpr int kMostLinks = 40; // as the system's own limit on following links
+    fs::path current = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(current, error);
+        if (status.type() == fs::file_type::not_found) {
+            return current;
+        }
+        if (error) {
+            return std::nullopt;
+        }
+        if (status.type() != fs::file_type::symlink) {
+            return current;
+        }
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& text) {
@@ -53,16 +80,13 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
 }
 
 bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view contents) {
-    std::error_code error;
-    // A file the user keeps elsewhere through a symbolic link is replaced where it lives, and the
-    // link stays.
-    std::optional<fs::path> path = fs::path(linkOrPath);
-    if (fs::is_symlink(fs::symlink_status(linkOrPath, error))) {
-        path = fs::canonical(linkOrPath, error);
-        if (error) {
-            return false;
-        }
+    // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
+    // created there, and the link stays.
+    const std::optional<fs::path> path = WriteDestination(linkOrPath);
+    if (!path) {
+        return false;
     }
+    std::error_code error;
     const fs::file_status existing = fs::status(*path, error);
     if (existing.type() == fs::file_type::directory) {
         return false;

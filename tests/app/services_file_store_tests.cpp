@@ -1,6 +1,7 @@
-// Replacing the program's files on real file systems: beside the temporaries that killed writers
-// leave, and with other writers running at the same time.
+// Replacing the program's files on real file systems: through symbolic links, beside the
+// temporaries that killed writers leave, and with other writers running at the same time.
 #include "FileStore.h"
+#include "HistoryList.h"
 
 #include "services_test_dir.h"
 
@@ -37,6 +38,71 @@ std::vector<std::string> TemporariesOf(const fs::path& target) {
         }
     }
     return names;
+}
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // link, target; "/" marks absolute
+    std::string written;                                    // the path the program writes to
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LinkToAFileNotYetThere : public testing::TestWithParam<LinkCase> {};
+
+// As dotfile managers leave it: history.ini a link into another folder, where the file is still
+// to be made. The first save creates it there and keeps the link; the next start reads it.
+TEST_P(LinkToAFileNotYetThere, SaveCreatesTheTargetAndKeepsTheLink) {
+    const LinkCase& c = GetParam();
+    TestDir dir;
+    fs::create_directories(dir.path() / "dotfiles");
+    fs::create_directories(dir.path() / "app");
+    for (const auto& [link, target] : c.links) {
+        const std::string resolved =
+            target.front() == '/' ? dir.File(target.substr(1)) : std::string(target);
+        fs::create_symlink(resolved, dir.path() / link);
+    }
+    HistoryList list;
+    list.LoadHistory(dir.File(c.written));
+    EXPECT_EQ(0u, list.size());
+    list.AddHistory("1+1", false);
+    list.AddHistory("2*3", false);
+    ASSERT_TRUE(list.SaveHistory(dir.File(c.written)));
+
+    for (const auto& link : c.links) {
+        EXPECT_TRUE(fs::is_symlink(dir.path() / link.first)) << link.first;
+    }
+    EXPECT_EQ("2*3\r\n1+1\r\n", ReadBytes(dir.File("dotfiles/history.ini")));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, NamesIn(dir.path() / "dotfiles"));
+    HistoryList nextRun;
+    nextRun.LoadHistory(dir.File(c.written));
+    EXPECT_EQ((std::vector<std::string>{"2*3", "1+1"}), nextRun.entries());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinkToAFileNotYetThere,
+    testing::Values(
+        LinkCase{"AbsoluteTarget", {{"history.ini", "/dotfiles/history.ini"}}, "history.ini"},
+        LinkCase{"RelativeTarget", {{"history.ini", "dotfiles/history.ini"}}, "history.ini"},
+        LinkCase{"RelativeToTheLinksFolder",
+                 {{"app/history.ini", "../dotfiles/history.ini"}},
+                 "app/history.ini"},
+        LinkCase{"ChainOfLinks",
+                 {{"hop", "dotfiles/history.ini"}, {"history.ini", "/hop"}},
+                 "history.ini"}),
+    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+TEST(LinkThatLeadsNowhere, IsNotWrittenThrough) {
+    TestDir dir;
+    fs::create_symlink(dir.File("b"), dir.path() / "a");
+    fs::create_symlink(dir.File("a"), dir.path() / "b");
+    fs::create_symlink(dir.File("missing/history.ini"), dir.path() / "history.ini");
+    EXPECT_FALSE(ReplaceFileAtomically(dir.File("a"), "1+1\r\n"));
+    EXPECT_FALSE(ReplaceFileAtomically(dir.File("history.ini"), "1+1\r\n"));
+    EXPECT_EQ((std::set<std::string>{"a", "b", "history.ini"}), dir.Names());
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "history.ini"));
 }
 
 // What a writer killed mid-write leaves behind goes at the next successful write; names that
