@@ -13,6 +13,7 @@
 #include <io.h>
 #include <sys/stat.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -62,6 +63,13 @@ void CloseFile(int fd) {
 void RemoveIfStale(const fs::path& path) {
     std::error_code ignored;
     fs::remove(path, ignored);
+}
+template <typename Visit> void ForEachName(const fs::path& directory, Visit visit) {
+    std::error_code error;
+    fs::directory_iterator entries(directory, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        visit(entries->path().filename().string());
+    }
 }
 
 #else
@@ -125,6 +133,19 @@ void RemoveIfStale(const fs::path& path) {
         ::unlink(path.c_str());
     }
     ::close(fd);
+}
+
+// The names in a folder, read without building a path for each: the folder beside a portable
+// copy may hold thousands of files, and this runs after every calculation.
+template <typename Visit> void ForEachName(const fs::path& directory, Visit visit) {
+    DIR* const listing = ::opendir(directory.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        visit(std::string_view(entry->d_name));
+    }
+    ::closedir(listing);
 }
 
 #endif
@@ -195,8 +216,10 @@ bool LockedTemporaryFile::RenameOver(const fs::path& target) {
     return m_bRenamed;
 }
 
-bool IsTemporaryNameOf(std::string_view name, const fs::path& target) {
-    const std::string prefix = target.filename().string() + std::string(kMarker);
+namespace {
+
+// name is prefix followed by exactly the random digits of a temporary.
+bool IsPrefixAndDigits(std::string_view name, std::string_view prefix) {
     if (name.size() != prefix.size() + kDigits || !name.starts_with(prefix)) {
         return false;
     }
@@ -208,13 +231,22 @@ bool IsTemporaryNameOf(std::string_view name, const fs::path& target) {
     return true;
 }
 
+std::string TemporaryPrefix(const fs::path& target) {
+    return target.filename().string() + std::string(kMarker);
+}
+
+} // namespace
+
+bool IsTemporaryNameOf(std::string_view name, const fs::path& target) {
+    return IsPrefixAndDigits(name, TemporaryPrefix(target));
+}
+
 void RemoveStaleTemporaries(const fs::path& target) {
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code error;
-    fs::directory_iterator entries(directory, error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        if (IsTemporaryNameOf(entries->path().filename().string(), target)) {
-            RemoveIfStale(entries->path());
+    const std::string prefix = TemporaryPrefix(target);
+    ForEachName(directory, [&](std::string_view name) {
+        if (IsPrefixAndDigits(name, prefix)) {
+            RemoveIfStale(directory / name);
         }
-    }
+    });
 }
