@@ -37,6 +37,19 @@ bool IsLowerHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
+// name is prefix followed by exactly the random digits of a temporary.
+bool IsPrefixAndDigits(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kDigits || !name.starts_with(prefix)) {
+        return false;
+    }
+    for (const char c : name.substr(prefix.size())) {
+        if (!IsLowerHexDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 #if defined(_WIN32)
 
 // Windows refuses to delete a file that another process has open, which is all the protection a
@@ -178,24 +191,23 @@ std::optional<LockedTemporaryFile> LockedTemporaryFile::CreateBeside(const fs::p
         }
         // Removed by another writer before it was locked: the name is free again, and the
         // object must not remove what may by now be someone else's file.
-        file.m_bRenamed = true;
+        file.m_bOwnsName = false;
     }
     return std::nullopt;
 }
 
 LockedTemporaryFile::LockedTemporaryFile(LockedTemporaryFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)),
-      m_bRenamed(other.m_bRenamed) {}
+      m_bOwnsName(std::exchange(other.m_bOwnsName, false)) {}
 
 LockedTemporaryFile::~LockedTemporaryFile() {
-    if (m_fd < 0) {
-        return;
+    if (m_fd >= 0) {
+        CloseFile(m_fd);
     }
-    if (!m_bRenamed) {
+    if (m_bOwnsName) {
         std::error_code ignored;
         fs::remove(m_path, ignored);
     }
-    CloseFile(m_fd);
 }
 
 bool LockedTemporaryFile::Write(std::string_view contents) {
@@ -210,40 +222,19 @@ bool LockedTemporaryFile::Write(std::string_view contents) {
 }
 
 bool LockedTemporaryFile::RenameOver(const fs::path& target) {
+#if defined(_WIN32)
+    // Windows renames no file that is open.
+    CloseFile(std::exchange(m_fd, -1));
+#endif
     std::error_code error;
     fs::rename(m_path, target, error);
-    m_bRenamed = !error;
-    return m_bRenamed;
-}
-
-namespace {
-
-// name is prefix followed by exactly the random digits of a temporary.
-bool IsPrefixAndDigits(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + kDigits || !name.starts_with(prefix)) {
-        return false;
-    }
-    for (const char c : name.substr(prefix.size())) {
-        if (!IsLowerHexDigit(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string TemporaryPrefix(const fs::path& target) {
-    return target.filename().string() + std::string(kMarker);
-}
-
-} // namespace
-
-bool IsTemporaryNameOf(std::string_view name, const fs::path& target) {
-    return IsPrefixAndDigits(name, TemporaryPrefix(target));
+    m_bOwnsName = m_bOwnsName && error;
+    return !error;
 }
 
 void RemoveStaleTemporaries(const fs::path& target) {
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = TemporaryPrefix(target);
+    const std::string prefix = target.filename().string() + std::string(kMarker);
     ForEachName(directory, [&](std::string_view name) {
         if (IsPrefixAndDigits(name, prefix)) {
             RemoveIfStale(directory / name);

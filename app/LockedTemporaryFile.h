@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 // A new file beside a target, filled and then renamed over it. For as long as it is open it
 // holds an exclusive lock: so every other running instance of the program knows that it is
 // still being written. A temporary that nobody holds is one that a killed writer left behind,
-// and any writer may remove it.
+// and any writer may remove it. (Windows needs no lock: it deletes no file that is open.)
 class LockedTemporaryFile {
 public:
     // A file of a fresh name beside target (its file name, ".tmp-" and 12 hexadecimal digits),
@@ -18,13 +19,14 @@ public:
     LockedTemporaryFile& operator=(LockedTemporaryFile&&) = delete;
     LockedTemporaryFile(const LockedTemporaryFile&) = delete;
     LockedTemporaryFile& operator=(const LockedTemporaryFile&) = delete;
-    // Removes the file unless it was renamed into place, and only then lets the lock go.
+    // Lets the lock go, and removes the file unless it was renamed into place.
     ~LockedTemporaryFile();
 
     // Writes all of contents and flushes them to the disk.
     bool Write(std::string_view contents);
 
-    // Renames the file over target; the lock stays held until the object goes.
+    // Renames the file over target; the lock stays held until the object goes, so no other
+    // writer can take the file for a stale one before it has its new name.
     bool RenameOver(const std::filesystem::path& target);
 
     const std::filesystem::path& path() const { return m_path; }
@@ -34,11 +36,8 @@ private:
 
     std::filesystem::path m_path;
     int m_fd = -1;
-    bool m_bRenamed = false;
+    bool m_bOwnsName = true; // the name is this object's to remove: not renamed, not taken away
 };
-
-// True for a name that LockedTemporaryFile::CreateBeside gives the temporaries of target.
-bool IsTemporaryNameOf(std::string_view name, const std::filesystem::path& target);
 
 // Removes the temporaries of target's naming that no running writer holds any more.
 void RemoveStaleTemporaries(const std::filesystem::path& target);
