@@ -20,9 +20,22 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-} // namespace
+// The tool's command line: its path, then the arguments.
+std::vector<std::string> CommandLine(const std::vector<std::string>& arguments) {
+    std::vector<std::string> texts{QUORVEL_EVAL_PATH};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    return texts;
+}
 
-namespace {
+// The texts as the null-terminated array that exec takes.
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
             unsigned long long memoryLimit) {
@@ -41,13 +54,8 @@ EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<std::string> argumentTexts{QUORVEL_EVAL_PATH};
-    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : argumentTexts) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<std::string> argumentTexts = CommandLine(arguments);
+    const std::vector<char*> argv = Pointers(argumentTexts);
 
     EvalRun run;
     pid_t child = 0;
@@ -99,13 +107,8 @@ EvalRun RunEvalOn(const std::vector<std::string>& arguments, const EvalStreams& 
     std::filesystem::create_directories(directory);
     const auto errPath = directory / "err";
     const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    std::vector<std::string> argumentTexts{QUORVEL_EVAL_PATH};
-    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : argumentTexts) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<std::string> argumentTexts = CommandLine(arguments);
+    const std::vector<char*> argv = Pointers(argumentTexts);
 
     // Only calls that are safe between fork and exec in a process with threads.
     const pid_t child = fork();
