@@ -1,5 +1,7 @@
 #include "EvalRun.h"
 
+#include "ExecArguments.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -25,16 +27,6 @@ std::vector<std::string> CommandLine(const std::vector<std::string>& arguments) 
     std::vector<std::string> texts{QUORVEL_EVAL_PATH};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
     return texts;
-}
-
-// The texts as the null-terminated array that exec takes.
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,

@@ -5,6 +5,8 @@
 // from the screen, and its Help item chosen with the keyboard.
 #include <gtest/gtest.h>
 
+#include "ExecArguments.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -49,15 +51,6 @@ std::vector<std::string> Environment(const std::vector<std::string>& overrides) 
         }
     }
     return result;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 // Starts a program without a shell; its standard output goes to outFd when given, also as
