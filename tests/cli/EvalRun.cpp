@@ -1,6 +1,6 @@
-#include "EvalRun.h"
+#include "tests/cli/EvalRun.h"
 
-#include "ExecArguments.h"
+#include "tests/support/ExecArguments.h"
 
 #include <gtest/gtest.h>
 

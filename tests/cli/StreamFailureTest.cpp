@@ -1,7 +1,7 @@
 // quorvel-eval when its output cannot be written or its input cannot be read: the real binary on
 // real devices, pipes and files. It must stop at the first failure, say why on one line and exit
 // with 3.
-#include "EvalRun.h"
+#include "tests/cli/EvalRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "RepeatText.h"
+#include "tests/support/RepeatText.h"
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>

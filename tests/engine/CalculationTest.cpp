@@ -1,7 +1,7 @@
-#include "Calculation.h"
+#include "engine/Calculation.h"
 
-#include "OtherFormats.h"
-#include "ResultText.h"
+#include "engine/OtherFormats.h"
+#include "engine/ResultText.h"
 
 #include <gtest/gtest.h>
 

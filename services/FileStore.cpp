@@ -1,0 +1,110 @@
+#include "services/FileStore.h"
+
+#include "services/LockedTemporaryFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+namespace fs = std::filesystem;
+
+// Where a write through path lands: the end of its chain of symbolic links, which need not exist
+// yet (a dotfile manager's link to a file still to be made). Nothing for a chain that loops or
+// cannot be read.
+std::optional<fs::path> WriteDestination(const fs::path& path) {
+    constexpr int kMostLinks = 40; // as the system's own limit on following links
+    fs::path current = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(current, error);
+        if (status.type() == fs::file_type::not_found) {
+            return current;
+        }
+        if (error) {
+            return std::nullopt;
+        }
+        if (status.type() != fs::file_type::symlink) {
+            return current;
+        }
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& text) {
+    text.clear();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return ReadOutcome::Missing;
+    }
+    // Only plain files: opening a named pipe or a device could block or never end.
+    if (error || status.type() != std::filesystem::file_type::regular) {
+        return ReadOutcome::Failed;
+    }
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    }
+    // Read in pieces rather than trusting a size taken beforehand: the file may be a pipe, or
+    // grow or shrink meanwhile.
+    char chunk[65536];
+    while (text.size() < maxBytes) {
+        const std::size_t wanted = std::min(sizeof(chunk), maxBytes - text.size());
+        const std::size_t got = std::fread(chunk, 1, wanted, file.get());
+        text.append(chunk, got);
+        if (got < wanted) {
+            return std::ferror(file.get()) ? ReadOutcome::Failed : ReadOutcome::Read;
+        }
+    }
+    return std::fgetc(file.get()) == EOF && !std::ferror(file.get()) ? ReadOutcome::Read
+                                                                     : ReadOutcome::TooLarge;
+}
+
+bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view contents) {
+    // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
+    // created there, and the link stays.
+    const std::optional<fs::path> path = WriteDestination(linkOrPath);
+    if (!path) {
+        return false;
+    }
+    std::error_code error;
+    const fs::file_status existing = fs::status(*path, error);
+    if (existing.type() == fs::file_type::directory) {
+        return false;
+    }
+    std::optional<LockedTemporaryFile> temporary = LockedTemporaryFile::CreateBeside(*path);
+    if (!temporary || !temporary->Write(contents)) {
+        return false;
+    }
+    if (fs::exists(existing)) {
+        fs::permissions(temporary->path(), existing.permissions(), fs::perm_options::replace,
+                        error);
+    }
+    if (!temporary->RenameOver(*path)) {
+        return false;
+    }
+    temporary.reset();
+    // What an earlier writer left behind when it was killed mid-write; never one still being
+    // written by another running instance, which holds its lock.
+    RemoveStaleTemporaries(*path);
+    return true;
+}
