@@ -62,7 +62,8 @@ bool ReadOption(std::string_view key, std::string_view defaultValue) {
 
 } // namespace
 
-CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
+CQuorvelDlg::CQuorvelDlg(QWidget* parent)
+    : CSimpleDlg(kTemplateId, parent, IconLookup::AfterFirstPaint) {
     // A main window of its own: a task-bar entry, a minimise box, no resizing, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -200,7 +201,7 @@ void CQuorvelDlg::OnCheckUpdate() {
 
 void CQuorvelDlg::OnHelpPage() {
     const std::string address =
-        ReadWebAddresses(ConfigPath()).helpUrl + "?ver=" + GetVersionText(nullptr, true);
+        HelpPageAddress(ReadWebAddresses(ConfigPath()).helpUrl, GetVersionText(nullptr, true));
     OpenUrl(address.c_str(), SW_SHOW);
 }
 

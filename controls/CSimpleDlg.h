@@ -17,7 +17,13 @@ class CSimpleDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CSimpleDlg(int templateId, QWidget* parent = nullptr);
+    // When a dialog takes the program icon from the desktop's icon theme, which may draw the
+    // program its own way. Reading the theme costs several milliseconds the first time, so the
+    // first window shows the icon compiled in and turns to the theme's once it has drawn itself.
+    enum class IconLookup { AtOnce, AfterFirstPaint };
+
+    explicit CSimpleDlg(int templateId, QWidget* parent = nullptr,
+                        IconLookup iconLookup = IconLookup::AtOnce);
 
     // Builds the controls and runs DoDataExchange and OnInitDialog once; DoModal calls it, and
     // tests call it to look at a dialog without running its loop.
@@ -57,12 +63,16 @@ protected:
 
     const DialogTemplate* Template() const { return m_template; }
 
+    bool event(QEvent* event) override;
+
 private:
     static QRect MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy);
     void BuildControls();
     void ApplyDialogLook();
+    void FollowIconTheme();
 
     const DialogTemplate* m_template;
     QWidget* m_client = nullptr;
     bool m_created = false;
+    bool m_iconThemePending;
 };

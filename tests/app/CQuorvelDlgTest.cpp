@@ -6,6 +6,7 @@
 #include "controls/MenuPlatform.h"
 #include "services/ModuleDir.h"
 #include "services/ProfileFile.h"
+#include "tests/support/IconThemeStandIn.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,6 +203,20 @@ TEST_P(CalculationTest, ShowsRecordsAndCopies) {
 
 INSTANTIATE_TEST_SUITE_P(CQuorvelDlg, CalculationTest, testing::ValuesIn(kCalculationCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Reading the icon theme at start-up would delay the first window by several milliseconds, so
+// the window shows the compiled-in icon first and the theme's once it has drawn itself.
+TEST_F(MainWindowTest, TakesTheThemesIconOnceDrawn) {
+    const IconThemeStandIn theme(QStringLiteral("main-window"), true);
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    ASSERT_TRUE(m_dialog->Create());
+    EXPECT_NE(IconThemeStandIn::Middle(Dlg().windowIcon()), IconThemeStandIn::kColour);
+    Dlg().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
+    Dlg().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(IconThemeStandIn::Middle(Dlg().windowIcon()), IconThemeStandIn::kColour);
+}
 
 TEST_F(MainWindowTest, OtherFormatsFillEvenWhileHidden) {
     Start();
@@ -566,6 +581,10 @@ const HelpAddressCase kHelpAddressCases[] = {
      "http://127.0.0.1:8080/doc/index.htm?ver=2.224"},
     {"OtherKeysLeaveTheDefault", "[Web]\r\nSiteUrl=http://elsewhere.example/\r\n",
      "http://quorvel.example/help.html?ver=2.224"},
+    // A page on this machine cannot carry the query; a config.ini address wins over the default.
+    {"ConfiguredLocalPageWithoutTheQuery",
+     "[Web]\r\nHelpUrl=file:///usr/share/doc/quorvel/help.html\r\n",
+     "file:///usr/share/doc/quorvel/help.html"},
     // Blanks and shell characters reach the opener as they are, in one argument.
     {"ShellCharactersStayOneArgument", "[Web]\r\nHelpUrl=http://h/a b;touch x|$(id)`id`\r\n",
      "http://h/a b;touch x|$(id)`id`?ver=2.224"},
