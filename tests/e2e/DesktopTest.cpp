@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,14 +54,22 @@ protected:
     const fs::path& Dir() const { return m_dir.Path(); }
 
     // Copies the binary into the test's directory under name and starts it there; waits for
-    // its window and gives it the keyboard.
+    // its window and gives it the keyboard. An ordinary user, where the test runs as root (who
+    // may read any file), owns the directory and runs the calculator.
     void StartCalculator(const std::string& name = "quorvel",
-                         const std::vector<std::string>& env = {}) {
+                         const std::vector<std::string>& env = {}, bool ordinaryUser = false) {
         const fs::path binary = Dir() / name;
         if (!fs::exists(binary)) {
             fs::copy_file(QUORVEL_BINARY, binary);
         }
-        m_program.pid = e2e::Spawn({binary.string()}, m_desktop.Env(env));
+        std::vector<std::string> argv;
+        if (ordinaryUser && geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            ASSERT_EQ(chown(Dir().c_str(), kNobody, kNobody), 0);
+            argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        }
+        argv.push_back(binary.string());
+        m_program.pid = e2e::Spawn(argv, m_desktop.Env(env));
         ASSERT_GT(m_program.pid, 0);
         const auto window = m_desktop.NewWindow(m_program.pid, {});
         ASSERT_TRUE(window) << "the calculator window never showed";
@@ -237,8 +246,10 @@ TEST_F(QuorvelDesktop, TheWindowClassIsTheOneTheLauncherEntryNames) {
 // Help > Update with a module that cannot be used: what lies where the module is looked for.
 struct UnusableModule {
     const char* name;
-    const char* content; // nullptr: no file; "foreign": a shared module without the entry
-    const char* reason;  // part of what the message says about the file
+    // nullptr: no file; "foreign": a shared module without the entry; "unreadable": the real
+    // module, which the user may not read
+    const char* content;
+    const char* reason; // part of what the message says about the file
 };
 
 void PrintTo(const UnusableModule& c, std::ostream* os) {
@@ -251,12 +262,16 @@ class UpdateWithoutItsModule : public QuorvelDesktop,
 TEST_P(UpdateWithoutItsModule, SaysWhichFileItLookedForAndTheCalculatorGoesOn) {
     const fs::path module = Dir() / "quorvel-update.so";
     const std::string content = GetParam().content != nullptr ? GetParam().content : "";
+    const bool unreadable = content == "unreadable";
     if (content == "foreign") {
         fs::copy_file(QUORVEL_FOREIGN_MODULE, module);
+    } else if (unreadable) {
+        fs::copy_file(QUORVEL_UPDATE_MODULE, module);
+        fs::permissions(module, fs::perms::none);
     } else if (GetParam().content != nullptr) {
         std::ofstream(module) << content;
     }
-    StartCalculator();
+    StartCalculator("quorvel", {}, unreadable);
     ASSERT_TRUE(m_desktop.Keys({"alt+h", "Down", "Return"}));
     const auto box = m_desktop.NewWindow(m_program.pid, {m_main}, true);
     ASSERT_TRUE(box) << "Help > Update showed nothing";
@@ -301,7 +316,10 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateWithoutItsModule,
                                                         "of the calculator or of any program.\n",
                                                         "invalid ELF header"},
                                          UnusableModule{"AnotherProgramsModule", "foreign",
-                                                        "not an update module"}),
+                                                        "not an update module"},
+                                         UnusableModule{"Unreadable", "unreadable",
+                                                        "cannot open shared object file: "
+                                                        "Permission denied"}),
                          [](const testing::TestParamInfo<UnusableModule>& info) {
                              return std::string(info.param.name);
                          });
