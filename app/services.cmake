@@ -27,3 +27,7 @@ target_compile_definitions(quorvel_services PRIVATE
 target_link_libraries(quorvel_services PUBLIC Threads::Threads)
 # Plain C++: keep the toolkit's code generators away.
 set_target_properties(quorvel_services PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+# Files of a copy installed into the configured prefix stay out of it; only the one source that
+# decides where the files live needs the prefix, so changing it rebuilds nothing else.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/AppFiles.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS QUORVEL_INSTALL_PREFIX="${CMAKE_INSTALL_PREFIX}")
