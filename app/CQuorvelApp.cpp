@@ -4,6 +4,7 @@
 #include "CQuorvelDlg.h"
 #include "FontWarmUp.h"
 #include "ModuleDir.h"
+#include "ProgramPalette.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -43,6 +44,7 @@ bool CQuorvelApp::InitInstance() {
     FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
     QApplication::setStyle(new NoOverflowIconStyle);
+    UseProgramPalette();
     fonts.LoadFontList();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     {

@@ -11,6 +11,7 @@ quorvel_test_packages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 
 ensure_packages() {
