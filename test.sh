@@ -3,9 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-ensure_packages "${quorvel_build_packages[@]}" "${quorvel_test_packages[@]}"
+ensure_packages "${quorvel_build_packages[@]}" "${quorvel_package_packages[@]}" \
+    "${quorvel_test_packages[@]}"
 
 jobs=$(nproc)
+
+echo "== layers: the includes of every folder"
+scripts/check-layers.sh
 
 echo "== build and unit, window and end-to-end tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_GUI=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
@@ -37,7 +41,13 @@ echo "== the update-check page names this version"
 version=$(sed -n 's/^project(Quorvel VERSION \([0-9]*\)\.\([0-9]*\)\.\([0-9]*\)\.\([0-9]*\).*/\1.\2\3\4/p' CMakeLists.txt)
 [ "$(head -n 1 site/version.txt)" = "$version" ] || { echo "site/version.txt is not $version" >&2; exit 1; }
 
+echo "== the program's images are made from their sources"
+python3 resources/tools/make_images.py --check
+
+echo "== the Debian package, built as Debian builds its own"
+deb=$(packaging/build-deb.sh build-deb | tail -n 1)
+
 echo "== install, package and the files of an installed calculator"
-tests/packaging/check-install.sh build
+tests/packaging/check-install.sh build "$deb"
 
 echo "All tests passed."

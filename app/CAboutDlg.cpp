@@ -1,9 +1,9 @@
-#include "CAboutDlg.h"
+#include "app/CAboutDlg.h"
 
-#include "AppFiles.h"
-#include "ProgramPalette.h"
-#include "VersionInfo.h"
-#include "WebAddresses.h"
+#include "controls/ProgramPalette.h"
+#include "services/AppFiles.h"
+#include "services/VersionInfo.h"
+#include "services/WebAddresses.h"
 
 #include <QLabel>
 #include <QPushButton>

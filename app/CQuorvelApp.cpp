@@ -1,10 +1,10 @@
-#include "CQuorvelApp.h"
+#include "app/CQuorvelApp.h"
 
-#include "BusWarmUp.h"
-#include "CQuorvelDlg.h"
-#include "FontWarmUp.h"
-#include "ModuleDir.h"
-#include "ProgramPalette.h"
+#include "app/BusWarmUp.h"
+#include "app/CQuorvelDlg.h"
+#include "app/FontWarmUp.h"
+#include "controls/ProgramPalette.h"
+#include "services/ModuleDir.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -1,20 +1,20 @@
-#include "CQuorvelDlg.h"
+#include "app/CQuorvelDlg.h"
 
-#include "AppFiles.h"
-#include "CAboutDlg.h"
-#include "CSetBitDlg.h"
-#include "CSmartCombo.h"
-#include "Calculation.h"
-#include "ClipboardText.h"
-#include "MenuPlatform.h"
-#include "OptionKeys.h"
-#include "OtherFormats.h"
-#include "ProfileFile.h"
-#include "ResultText.h"
-#include "RunUpdateCheck.h"
-#include "UrlLauncher.h"
-#include "VersionInfo.h"
-#include "WebAddresses.h"
+#include "app/CAboutDlg.h"
+#include "app/CSetBitDlg.h"
+#include "app/ClipboardText.h"
+#include "controls/CSmartCombo.h"
+#include "controls/MenuPlatform.h"
+#include "engine/Calculation.h"
+#include "engine/OtherFormats.h"
+#include "engine/ResultText.h"
+#include "services/AppFiles.h"
+#include "services/OptionKeys.h"
+#include "services/ProfileFile.h"
+#include "services/UrlLauncher.h"
+#include "services/VersionInfo.h"
+#include "services/WebAddresses.h"
+#include "update/RunUpdateCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,16 +60,10 @@ bool ReadOption(std::string_view key, std::string_view defaultValue) {
     return GetPrivateProfileString(kOptionSection, key, defaultValue, ConfigPath()) == kOptionOn;
 }
 
-// The box shows plain lines; the text's CR LF line ends become the box's own.
-QString OtherFormatsForBox(const std::string& text) {
-    QString lines = ToQString(text);
-    lines.remove(QLatin1Char('\r'));
-    return lines;
-}
-
 } // namespace
 
-CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
+CQuorvelDlg::CQuorvelDlg(QWidget* parent)
+    : CSimpleDlg(kTemplateId, parent, IconLookup::AfterFirstPaint) {
     // A main window of its own: a task-bar entry, a minimise box, no resizing, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -216,7 +210,7 @@ void CQuorvelDlg::OnCheckUpdate() {
 
 void CQuorvelDlg::OnHelpPage() {
     const std::string address =
-        ReadWebAddresses(ConfigPath()).helpUrl + "?ver=" + GetVersionText(nullptr, true);
+        HelpPageAddress(ReadWebAddresses(ConfigPath()).helpUrl, GetVersionText(nullptr, true));
     OpenUrl(address.c_str(), SW_SHOW);
 }
 
@@ -257,11 +251,7 @@ void CQuorvelDlg::OnCalculate() {
     m_edtResult->setText(ToQString(calculation.text));
     m_edtResult->setCursorPosition(0);
     if (calculation.ok) {
-        if (calculation.bits32) {
-            ShowOtherFormats32(calculation.value32);
-        } else {
-            ShowOtherFormats64(calculation.value64);
-        }
+        ShowOtherFormats(calculation);
         if (m_chkCopyResult->isChecked()) {
             CopyTextToClipboard(calculation.text);
         }
@@ -269,12 +259,9 @@ void CQuorvelDlg::OnCalculate() {
     edit->setCursorPosition(static_cast<int>(typed.size()));
 }
 
-void CQuorvelDlg::ShowOtherFormats32(const CalcValue<std::int32_t>& value) {
-    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
-}
-
-void CQuorvelDlg::ShowOtherFormats64(const CalcValue<std::int64_t>& value) {
-    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
+// The box takes plain lines: LF is its own line end.
+void CQuorvelDlg::ShowOtherFormats(const Calculation& calculation) {
+    m_edtOtherFormats->setPlainText(ToQString(OtherFormatsText(calculation, "\n")));
 }
 
 void CQuorvelDlg::OnCopyResult() {

@@ -1,4 +1,4 @@
-#include "LineBatch.h"
+#include "cli/LineBatch.h"
 
 #include <algorithm>
 #include <new>

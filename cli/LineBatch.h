@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultLines.h"
+#include "cli/ResultLines.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
-#include "CHyperLink.h"
+#include "controls/CHyperLink.h"
 
-#include "CHyperLinkAccessible.h"
-#include "DialogTemplate.h"
-#include "UrlLauncher.h"
+#include "controls/CHyperLinkAccessible.h"
+#include "resources/DialogTemplate.h"
+#include "services/UrlLauncher.h"
 
 #include <QAccessible>
 #include <QApplication>

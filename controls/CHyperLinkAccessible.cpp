@@ -1,6 +1,6 @@
-#include "CHyperLinkAccessible.h"
+#include "controls/CHyperLinkAccessible.h"
 
-#include "CHyperLink.h"
+#include "controls/CHyperLink.h"
 
 CHyperLinkAccessible::CHyperLinkAccessible(CHyperLink* link)
     : QAccessibleWidget(link, QAccessible::Link) {}

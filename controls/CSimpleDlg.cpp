@@ -1,11 +1,12 @@
-#include "CSimpleDlg.h"
+#include "controls/CSimpleDlg.h"
 
-#include "ProgramImages.h"
-#include "ProgramPalette.h"
+#include "resources/ProgramImages.h"
+#include "controls/ProgramPalette.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -26,7 +28,7 @@ const QColor kDialogGrey(kDialogBackground);
 
 // The caption and task-bar sizes, from the pixels compiled in: no image decoder has to start
 // before the first window shows. The large picture is for the desktop's launchers.
-QIcon ProgramIcon() {
+QIcon CompiledInIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         const RawImage raw = ProgramIconImage(size);
@@ -38,6 +40,8 @@ QIcon ProgramIcon() {
     }
     return icon;
 }
+
+const QString kIconName = QStringLiteral("quorvel");
 
 // The rounding of a 32-bit multiply-then-divide, as dialog units are mapped.
 int MulDiv(int number, int numerator, int denominator) {
@@ -93,16 +97,34 @@ void PaintReadOnlyGrey(QWidget* widget) {
 
 } // namespace
 
-CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent)
-    : QDialog(parent), m_template(FindDialogTemplate(templateId)) {
+CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent, IconLookup iconLookup)
+    : QDialog(parent), m_template(FindDialogTemplate(templateId)),
+      m_iconThemePending(iconLookup == IconLookup::AfterFirstPaint) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(DialogFont());
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(m_iconThemePending ? CompiledInIcon()
+                                     : QIcon::fromTheme(kIconName, CompiledInIcon()));
     if (m_template != nullptr) {
         setWindowTitle(QString::fromUtf8(m_template->caption));
     }
     ApplyDialogLook();
+}
+
+bool CSimpleDlg::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Paint && m_iconThemePending) {
+        // Queued, so the first picture reaches the screen before the theme is read.
+        m_iconThemePending = false;
+        QTimer::singleShot(0, this, &CSimpleDlg::FollowIconTheme);
+    }
+    return handled;
+}
+
+void CSimpleDlg::FollowIconTheme() {
+    if (QIcon::hasThemeIcon(kIconName)) {
+        setWindowIcon(QIcon::fromTheme(kIconName));
+    }
 }
 
 void CSimpleDlg::ApplyDialogLook() {

@@ -4,8 +4,8 @@
 // DoDataExchange and set themselves up in OnInitDialog, as the template-driven dialogs they are.
 #pragma once
 
-#include "DialogTemplate.h"
-#include "ProgramPalette.h"
+#include "controls/ProgramPalette.h"
+#include "resources/DialogTemplate.h"
 
 #include <QDialog>
 #include <QFont>
@@ -21,7 +21,13 @@ class CSimpleDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CSimpleDlg(int templateId, QWidget* parent = nullptr);
+    // When a dialog takes the program icon from the desktop's icon theme, which may draw the
+    // program its own way. Reading the theme costs several milliseconds the first time, so the
+    // first window shows the icon compiled in and turns to the theme's once it has drawn itself.
+    enum class IconLookup { AtOnce, AfterFirstPaint };
+
+    explicit CSimpleDlg(int templateId, QWidget* parent = nullptr,
+                        IconLookup iconLookup = IconLookup::AtOnce);
 
     // Builds the controls and runs DoDataExchange and OnInitDialog once; DoModal calls it, and
     // tests call it to look at a dialog without running its loop.
@@ -61,6 +67,8 @@ protected:
 
     const DialogTemplate* Template() const { return m_template; }
 
+    bool event(QEvent* event) override;
+
 private:
     static QRect MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy);
     void BuildControls();
@@ -69,8 +77,10 @@ private:
     void NameBoxesByTheirLabels(
         const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
     void ApplyDialogLook();
+    void FollowIconTheme();
 
     const DialogTemplate* m_template;
     QWidget* m_client = nullptr;
     bool m_created = false;
+    bool m_iconThemePending;
 };

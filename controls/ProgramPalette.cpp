@@ -1,4 +1,4 @@
-#include "ProgramPalette.h"
+#include "controls/ProgramPalette.h"
 
 #include <QApplication>
 #include <QToolTip>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalcValue.h"
-#include "CharClass.h"
+#include "engine/CalcValue.h"
+#include "engine/CharClass.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BracketPlan.h"
-#include "CalcValue.h"
-#include "CharClass.h"
-#include "ExprErr.h"
+#include "engine/BracketPlan.h"
+#include "engine/CalcValue.h"
+#include "engine/CharClass.h"
+#include "engine/ExprErr.h"
 
 #include <charconv>
 #include <cstddef>
@@ -237,6 +237,7 @@ private:
 
     // The nearest double, with '.' whatever the locale. Out of range means beyond the largest
     // double when the whole part is not zero, else below the smallest.
+    // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
     static double ParseReal(const char* start, const char* point, const char* end) {
         double value = 0.0;
         const auto result = std::from_chars(start, end, value, std::chars_format::fixed);

@@ -1,9 +1,9 @@
-#include "TCalcExpr.h"
+#include "engine/TCalcExpr.h"
 
-#include "BracketPlan.h"
-#include "CalcRules.h"
-#include "PrefixChain.h"
-#include "StackFirstMemory.h"
+#include "engine/BracketPlan.h"
+#include "engine/CalcRules.h"
+#include "engine/PrefixChain.h"
+#include "engine/StackFirstMemory.h"
 
 #include <cmath>
 
@@ -102,6 +102,7 @@ template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& v
 }
 
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
+    // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
     int token = scanner.Peek();
     if (token == TOKEN_INTEGER) {
         scanner.Advance();
@@ -134,6 +135,7 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
 }
 
 template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value& value) {
+    // expression = sum { ("&" | "|" | "^" | "xor") sum } end
     ParseSum(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
@@ -148,6 +150,7 @@ template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value
 }
 
 template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value) {
+    // sum = product { ("+" | "-" | "<<" | ">>") product }
     ParseProduct(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
@@ -202,6 +205,7 @@ template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, 
 }
 
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
+    // product = factor { ("*" | "/" | "%") factor }
     ParseFactor(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
@@ -231,6 +235,7 @@ void TCalcExpr<T>::ApplySumOperator(Scanner& scanner, Value& left, Value& result
 }
 
 template <typename T> void TCalcExpr<T>::ParseFactor(Scanner& scanner, Value& value) {
+    // factor = unary
     ParseFactorPeek(scanner, value);
 }
 
@@ -253,6 +258,7 @@ void TCalcExpr<T>::ApplyProductOperator(Scanner& scanner, Value& left, Value& re
 // The peek behind every factor makes a scanner error in the next token come before the
 // arithmetic of the operator that the factor completes.
 template <typename T> int TCalcExpr<T>::ParseFactorPeek(Scanner& scanner, Value& value) {
+    // factor = unary
     ParseUnary(scanner, value);
     return scanner.Peek();
 }

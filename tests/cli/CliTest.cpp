@@ -1,11 +1,11 @@
-#include "EvalRun.h"
+#include "tests/cli/EvalRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "RepeatText.h"
+#include "tests/support/RepeatText.h"
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
