@@ -27,7 +27,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=
     -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
 cmake --build build-fuzz --target engine_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus
-build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -timeout=10 build-fuzz/corpus fuzz/corpus \
+# -len_control=0: inputs reach the 4096-byte limit from the start instead of growing slowly
+# from the short seeds, so long texts are fuzzed in every run.
+build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -len_control=0 -timeout=10 \
+    build-fuzz/corpus fuzz/corpus \
     >build-fuzz/fuzz.log 2>&1 || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 tail -n 3 build-fuzz/fuzz.log
 
