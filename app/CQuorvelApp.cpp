@@ -3,6 +3,7 @@
 #include "app/BusWarmUp.h"
 #include "app/CQuorvelDlg.h"
 #include "app/FontWarmUp.h"
+#include "controls/ProgramPalette.h"
 #include "services/ModuleDir.h"
 #include "services/StartupArguments.h"
 
@@ -87,6 +88,7 @@ bool CQuorvelApp::InitInstance() {
     QApplication application(m_argc, m_argv);
     qInstallMessageHandler(previousMessageHandler);
     QApplication::setStyle(new NoOverflowIconStyle);
+    UseProgramPalette();
     fonts.LoadFontList();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     {

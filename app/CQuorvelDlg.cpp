@@ -157,23 +157,32 @@ void CQuorvelDlg::SetUpMenu() {
         }
         if (auto* popup = qobject_cast<QMenu*>(entry->pSubMenu->GetSafeHmenu())) {
             connect(popup, &QMenu::aboutToShow, this, [this] { OnInitMenuPopup(); });
+            // The popup reports every chosen item, by mouse, key or a screen reader's press
+            // (the menu bar hears only of the first two). The command runs once the choice is
+            // over, as a posted command does, so a press that opens a dialog returns at once.
+            connect(popup, &QMenu::triggered, this, [this](QAction* action) {
+                const std::uint32_t id = MenuPlatform::GetCommandId(action);
+                QMetaObject::invokeMethod(
+                    this, [this, id] { OnMenuCommand(id); }, Qt::QueuedConnection);
+            });
         }
     }
-    connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {
-        switch (MenuPlatform::GetCommandId(action)) {
-        case ID_APP_ABOUT:
-            OnAbout();
-            break;
-        case ID_CHECKUPDATE:
-            OnCheckUpdate();
-            break;
-        case ID_HELP:
-            OnHelpPage();
-            break;
-        default:
-            break;
-        }
-    });
+}
+
+void CQuorvelDlg::OnMenuCommand(std::uint32_t id) {
+    switch (id) {
+    case ID_APP_ABOUT:
+        OnAbout();
+        break;
+    case ID_CHECKUPDATE:
+        OnCheckUpdate();
+        break;
+    case ID_HELP:
+        OnHelpPage();
+        break;
+    default:
+        break;
+    }
 }
 
 void CQuorvelDlg::OnInitMenuPopup() {

@@ -15,6 +15,7 @@ quorvel_test_packages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream lintian librsvg2-bin
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 
 ensure_packages() {
