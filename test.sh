@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
+source scripts/build-calculator.sh
 ensure_packages "${quorvel_build_packages[@]}" "${quorvel_package_packages[@]}" \
     "${quorvel_test_packages[@]}"
 
@@ -16,6 +17,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_GUI=ON 
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== the build ./run.sh makes carries Help > Update's module"
+build_calculator build-run
+nm -D --defined-only build-run/bin/quorvel-update.so | grep -q ' QuorvelRunUpdateCheckV1$' \
+    || { echo "the build of ./run.sh has no usable quorvel-update.so" >&2; exit 1; }
+
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF \
     -DQUORVEL_SANITIZE=address,undefined
@@ -27,7 +33,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=
     -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
 cmake --build build-fuzz --target engine_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus
-build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -timeout=10 build-fuzz/corpus fuzz/corpus \
+# -len_control=0: inputs reach the 4096-byte limit from the start instead of growing slowly
+# from the short seeds, so long texts are fuzzed in every run.
+build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -len_control=0 -timeout=10 \
+    build-fuzz/corpus fuzz/corpus \
     >build-fuzz/fuzz.log 2>&1 || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 tail -n 3 build-fuzz/fuzz.log
 

@@ -80,12 +80,16 @@ protected:
 
 private:
     void SetUpMenu();
+    // A command chosen from the menu bar's popups.
+    void OnMenuCommand(std::uint32_t id);
     // Runs whenever a popup of the menu bar is about to show, after the popup has synchronised
     // its items and before it measures them.
     void OnInitMenuPopup();
     // The window's height changes through its client area, so a menu bar above it stays put.
     void SetWindowHeight(int height);
     void Collapse();
+    // Whether Tab stops on the other-formats box: only while the window shows it.
+    void SetOtherFormatsTabStop(bool on);
 
     // The destructor destroys the menu while its image list still exists.
     CMenuEx m_menu;

@@ -1,8 +1,11 @@
 #include "controls/CHyperLink.h"
 
+#include "controls/CHyperLinkAccessible.h"
+#include "controls/CentreWindowByFrame.h"
 #include "resources/DialogTemplate.h"
 #include "services/UrlLauncher.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -61,6 +64,10 @@ const char* LaunchErrorText(int launchCode) {
 
 CHyperLink::CHyperLink(QWidget* parent)
     : QLabel(parent), m_crHover(SystemHighlight()), m_launcher(OpenWithBrowser) {
+    // Assistive tools see a link, not the plain text a label would give them.
+    static const bool accessibleAsLink =
+        (QAccessible::installFactory(&CHyperLinkAccessible::Create), true);
+    static_cast<void>(accessibleAsLink);
     setTextFormat(Qt::PlainText);
 }
 
@@ -270,5 +277,6 @@ void CHyperLink::ShowOpenError(int launchCode) {
                                 QMessageBox::Ok, window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    CentreWindowByFrame(box, window());
     box->show();
 }

@@ -1,6 +1,8 @@
 #include "controls/CSimpleDlg.h"
 
+#include "controls/CentreWindowByFrame.h"
 #include "resources/ProgramImages.h"
+#include "controls/ProgramPalette.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QColor kDialogGrey(246, 246, 246);
+const QColor kDialogGrey(kDialogBackground);
 
 // The caption and task-bar sizes, from the pixels compiled in: no image decoder has to start
 // before the first window shows. The large picture is for the desktop's launchers.
@@ -127,9 +128,9 @@ void CSimpleDlg::FollowIconTheme() {
 }
 
 void CSimpleDlg::ApplyDialogLook() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kDialogGrey);
-    setPalette(palette);
+    // Set on the dialog itself, the colours reach every control in it whatever palettes the
+    // desktop gives single widget classes.
+    setPalette(ProgramPalette());
     setAutoFillBackground(true);
 }
 
@@ -276,11 +277,53 @@ void CSimpleDlg::BuildControls() {
         }
     }
 
+    NameBoxesByTheirLabels(created);
+
     if (auto* ok = GetDlgItemAs<QPushButton>(IDOK)) {
         connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     }
     if (auto* cancel = GetDlgItemAs<QPushButton>(IDCANCEL)) {
         connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    }
+}
+
+void CSimpleDlg::NameBoxesByTheirLabels(
+    const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created) {
+    const auto frames = [](const ControlTemplate& group, const ControlTemplate& control) {
+        return control.x >= group.x && control.y >= group.y &&
+               control.x + control.cx <= group.x + group.cx && control.y < group.y + group.cy;
+    };
+    for (std::size_t at = 0; at < created.size(); ++at) {
+        const auto [control, widget] = created[at];
+        if (control->kind != ControlKind::Edit && control->kind != ControlKind::ComboBox) {
+            continue;
+        }
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        // A box's label is the static text just before it in the template; as the label's buddy
+        // the box is named by whatever the label says at the time.
+        auto* label = at > 0 && created[at - 1].first->kind == ControlKind::Static
+                          ? qobject_cast<QLabel*>(created[at - 1].second)
+                          : nullptr;
+        if (label != nullptr) {
+            label->setBuddy(widget);
+            if (combo != nullptr && combo->lineEdit() != nullptr) {
+                combo->lineEdit()->setAccessibleName(label->text());
+            }
+            continue;
+        }
+        // Otherwise the group box that frames it names it; a title does not change.
+        for (const auto& [other, otherWidget] : created) {
+            auto* group = qobject_cast<QGroupBox*>(otherWidget);
+            if (group != nullptr && other->kind == ControlKind::GroupBox &&
+                frames(*other, *control)) {
+                const QString title = group->title();
+                widget->setAccessibleName(title);
+                if (combo != nullptr && combo->lineEdit() != nullptr) {
+                    combo->lineEdit()->setAccessibleName(title);
+                }
+                break;
+            }
+        }
     }
 }
 
@@ -305,16 +348,20 @@ int CSimpleDlg::DoModal() {
     Create();
     // A dialog opened from another one is owned by it, so it shows centred over it; the first
     // dialog is centred on the screen.
-    if (parentWidget() == nullptr) {
-        QWidget* owner = QApplication::activeWindow();
-        if (owner != nullptr && owner != this) {
+    QWidget* owner = parentWidget();
+    if (owner == nullptr) {
+        owner = QApplication::activeModalWidget();
+        if (owner == nullptr || owner == this) {
+            owner = QApplication::activeWindow();
+        }
+        if (owner == this) {
+            owner = nullptr;
+        }
+        if (owner != nullptr) {
             setParent(owner, windowFlags());
-        } else if (const QScreen* screen = QApplication::primaryScreen()) {
-            adjustSize();
-            const QRect available = screen->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
         }
     }
+    CentreWindowByFrame(this, owner != nullptr ? owner->window() : nullptr);
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 

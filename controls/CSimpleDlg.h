@@ -4,12 +4,16 @@
 // DoDataExchange and set themselves up in OnInitDialog, as the template-driven dialogs they are.
 #pragma once
 
+#include "controls/ProgramPalette.h"
 #include "resources/DialogTemplate.h"
 
 #include <QDialog>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -48,7 +52,7 @@ public:
     // The widget the controls sit on; a menu bar, when there is one, sits above it.
     QWidget* ClientArea() const { return m_client; }
 
-    static constexpr int kBackground = 0xF6F6F6;
+    static constexpr int kBackground = static_cast<int>(kDialogBackground & 0xFFFFFF);
 
     void reject() override;
 
@@ -68,6 +72,10 @@ protected:
 private:
     static QRect MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy);
     void BuildControls();
+    // Gives each edit and combo box, which show no text of their own, the name a screen reader
+    // announces: from its label, or from the group box around it.
+    void NameBoxesByTheirLabels(
+        const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
     void ApplyDialogLook();
     void FollowIconTheme();
 

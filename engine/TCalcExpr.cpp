@@ -194,8 +194,11 @@ template <typename T> void TCalcExpr<T>::CalcOr(Scanner& scanner, Value& left, V
 template <typename T> void TCalcExpr<T>::CalcPower(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    Combine(left, right, result, calc::IntPower<T>,
-            [](double base, double exponent) { return std::pow(base, exponent); });
+    if (BothIntegers(left, right)) {
+        result.SetInteger(calc::IntPower<T>(left.nValue, right.nValue));
+    } else {
+        result.SetReal(calc::RealPower(AsReal(left), AsReal(right)));
+    }
 }
 
 template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, Value& result) {

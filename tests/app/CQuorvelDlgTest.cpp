@@ -540,7 +540,11 @@ TEST_P(MenuCommandTest, ChosenItemRunsItsCommandOnly) {
     ASSERT_NE(popup, nullptr);
     QString caption;
     bool wasAbout = false;
-    QTimer::singleShot(0, [&] {
+    // The command runs once the menu's choice is over, so the dialog it opens is closed when it
+    // shows, not at a fixed moment.
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal != &Dlg()) {
             caption = modal->windowTitle();
@@ -548,6 +552,7 @@ TEST_P(MenuCommandTest, ChosenItemRunsItsCommandOnly) {
             qobject_cast<QDialog*>(modal)->reject();
         }
     });
+    closer.start();
     popup->setActiveAction(popup->actions().at(c.position));
     QTest::keyClick(popup, Qt::Key_Return);
     QApplication::processEvents();

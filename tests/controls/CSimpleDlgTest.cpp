@@ -3,6 +3,8 @@
 #include "resources/ProgramImages.h"
 #include "tests/support/IconThemeStandIn.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,42 @@ TEST(CSimpleDlg, BuildsTheTemplateInDialogUnits) {
     EXPECT_EQ(ok->geometry(), dialog.MapDialogRect(32, 69, 50, 16));
     EXPECT_EQ(dialog.ClientArea()->size(), dialog.MapDialogRect(0, 0, 186, 95).size());
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("设置整数位数"));
+}
+
+QString ReaderName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Edit and combo boxes show no text of their own: the static text before one in the template
+// names it, else the group box around it.
+TEST(CSimpleDlg, NamesEachBoxByItsLabelForScreenReaders) {
+    CSimpleDlg dialog(102);
+    ASSERT_TRUE(dialog.Create());
+    auto* combo = dialog.GetDlgItemAs<QComboBox>(1001);
+    ASSERT_NE(combo, nullptr);
+    const struct {
+        const char* name;
+        QWidget* box;
+        const char* expected;
+    } rows[] = {
+        {"expression box, framed by its group", combo, "Expression"},
+        {"expression edit field", combo->lineEdit(), "Expression"},
+        {"result box, after its label", dialog.GetDlgItem(1002), "Result:"},
+        {"other formats box, after its label", dialog.GetDlgItem(1013),
+         "Results in other formats:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.box, nullptr);
+        EXPECT_EQ(ReaderName(row.box), row.expected);
+    }
+    // The label is the box's buddy, so the name follows the label's text.
+    auto* label = dialog.GetDlgItemAs<QLabel>(1012);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), dialog.GetDlgItem(1013));
+    label->setText(QStringLiteral("Other formats:"));
+    EXPECT_EQ(ReaderName(dialog.GetDlgItem(1013)), "Other formats:");
 }
 
 TEST(CSimpleDlg, PaintsTheFlatGreyBackground) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the tree; inspects the Debian package
 # (lintian, its fields, files, changelogs and hardening) and has the packaged calculator open
-# its help page; and checks where an installed calculator keeps its files: beside the
-# executable when that directory is writable, in the user's configuration folder when it is not.
+# its help page; and checks where an installed calculator keeps its files: beside the executable
+# of a portable copy or of a copy in a writable folder of one's own, and in the user's
+# configuration folder for an install into the configured prefix or a system folder, even when
+# run as root.
 # Usage: check-install.sh BUILD_DIR DEB   (DEB as packaging/build-deb.sh makes it)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -116,17 +118,11 @@ grep -q '<title>Quorvel Help</title>' "$unpacked${address#file://}" \
     || fail "$address is not the help page in the package"
 
 echo "-- where the installed calculator keeps its files"
-# As root every directory is writable, so the check runs the calculator as an ordinary user.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-    user_owned() { chown -R 65534:65534 "$@"; }
-else
-    user_owned() { :; }
-fi
-calculate_once() { # BINARY HOME: types 6*7 and Enter into the calculator, then closes it
+nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+calculate_once() { # BINARY HOME [COMMAND PREFIX...]: types 6*7 and Enter, then closes it
     local binary=$1 home=$2
-    HOME=$home XDG_CONFIG_HOME= "${as_user[@]}" env -u XDG_CONFIG_HOME HOME="$home" \
+    shift 2
+    "$@" env -u XDG_CONFIG_HOME HOME="$home" \
         xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
             "$0" & pid=$!
             win=$(timeout 20 xdotool search --sync --onlyvisible --pid $pid | head -n 1)
@@ -135,12 +131,37 @@ calculate_once() { # BINARY HOME: types 6*7 and Enter into the calculator, then 
             xdotool type --delay 20 "6*7"; xdotool key Return; sleep 0.5
             kill $pid; wait $pid 2>/dev/null || true' "$binary"
 }
-home=$work/home
-mkdir -p "$home"
-user_owned "$home"
+new_home() { # NAME [OWNER]: an empty home folder
+    local home=$work/$1
+    mkdir -p "$home"
+    [ -z "${2:-}" ] || chown "$2" "$home"
+    echo "$home"
+}
+history_in() { # FOLDER: the history file there, if any
+    cat "$1/history.ini" 2>/dev/null || true
+}
+export -f calculate_once
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=("${nobody[@]}")
+    user_owned=65534:65534
+else
+    as_user=()
+    user_owned=
+fi
+
+# The temporary prefix is no system folder: whoever may write there keeps the files there, and
+# an ordinary user who may not keeps them in the configuration folder.
+if [ "$(id -u)" -eq 0 ]; then
+    home=$(new_home home-root)
+    calculate_once "$prefix/bin/quorvel" "$home"
+    [ "$(history_in "$prefix/bin")" = $'6*7\r' ] \
+        || fail "root did not keep the history beside a copy installed into a folder of its own"
+    rm -f "$prefix/bin/history.ini"
+fi
+home=$(new_home home-user $user_owned)
 [ "$(id -u)" -eq 0 ] || chmod a-w "$prefix/bin"
-calculate_once "$prefix/bin/quorvel" "$home"
-[ "$(cat "$home/.config/quorvel/history.ini" 2>/dev/null)" = $'6*7\r' ] \
+calculate_once "$prefix/bin/quorvel" "$home" "${as_user[@]}"
+[ "$(history_in "$home/.config/quorvel")" = $'6*7\r' ] \
     || fail "a read-only install did not keep its history in ~/.config/quorvel"
 [ ! -e "$prefix/bin/history.ini" ] || fail "a read-only install wrote beside its executable"
 chmod u+w "$prefix/bin"
@@ -148,8 +169,47 @@ chmod u+w "$prefix/bin"
 portable=$work/portable
 mkdir -p "$portable"
 cp "$prefix/bin/quorvel" "$portable/"
-user_owned "$portable"
-calculate_once "$portable/quorvel" "$home"
-[ "$(cat "$portable/history.ini" 2>/dev/null)" = $'6*7\r' ] \
+[ -z "$user_owned" ] || chown -R "$user_owned" "$portable"
+calculate_once "$portable/quorvel" "$home" "${as_user[@]}"
+[ "$(history_in "$portable")" = $'6*7\r' ] \
     || fail "a writable copy did not keep its history beside the executable"
+
+# The configured prefix and the system's folders, writable for root: a private mount namespace
+# puts empty folders over them, so the real install runs there and the machine stays untouched.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+if [ "$(id -u)" -ne 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "   SKIPPED: installs into $configured and /opt (needs root and a mount namespace)"
+elif [ ! -d "$configured" ] || [ ! -d /opt ]; then
+    echo "   SKIPPED: installs into $configured and /opt (a folder to mount over is missing)"
+else
+    staged=$work/staged
+    DESTDIR=$staged cmake --install "$build" >/dev/null
+    mkdir -p "$work/opt/quorvel/bin" "$work/opt/portable"
+    cp "$prefix/bin/quorvel" "$work/opt/quorvel/bin/"
+    cp "$prefix/bin/quorvel" "$work/opt/portable/"
+    : >"$work/opt/portable/config.ini"
+    root_home=$(new_home home-root-installed)
+    user_home=$(new_home home-user-installed 65534:65534)
+    opt_home=$(new_home home-root-opt)
+    unshare --mount --propagation private bash -euc '
+        mount --bind "$0$1" "$1"
+        mount --bind "$2/opt" /opt
+        calculate_once "$1/bin/quorvel" "$3"
+        calculate_once "$1/bin/quorvel" "$4" setpriv --reuid=65534 --regid=65534 --clear-groups --
+        calculate_once /opt/quorvel/bin/quorvel "$5"
+        calculate_once /opt/portable/quorvel "$5"' \
+        "$staged" "$configured" "$work" "$root_home" "$user_home" "$opt_home"
+    [ -z "$(history_in "$staged$configured/bin")" ] \
+        || fail "root wrote its history beside $configured/bin/quorvel"
+    [ "$(history_in "$root_home/.config/quorvel")" = $'6*7\r' ] \
+        || fail "root did not keep the history of $configured/bin/quorvel in ~/.config/quorvel"
+    [ "$(history_in "$user_home/.config/quorvel")" = $'6*7\r' ] \
+        || fail "a user did not keep the history of $configured/bin/quorvel in ~/.config/quorvel"
+    [ -z "$(history_in "$work/opt/quorvel/bin")" ] \
+        || fail "root wrote its history beside /opt/quorvel/bin/quorvel"
+    [ "$(history_in "$opt_home/.config/quorvel")" = $'6*7\r' ] \
+        || fail "root did not keep the history of /opt/quorvel/bin/quorvel in ~/.config/quorvel"
+    [ "$(history_in "$work/opt/portable")" = $'6*7\r' ] \
+        || fail "a portable copy under /opt with its config.ini did not keep its history there"
+fi
 echo "install checks passed"

@@ -267,6 +267,26 @@ TEST(ProfileWriteFailure, FileOverTheBoundIsNotTouched) {
     EXPECT_EQ(big, ReadBytes(path));
 }
 
+// The bound holds both ways: the program never writes a file that it would then read as missing.
+TEST(ProfileWriteFailure, WriteThatWouldPassTheBoundIsRefused) {
+    const std::string head = "[Option]\r\nBit=32\r\n";
+    const std::string added = "ShowDetail=1\r\n";
+    for (const bool fits : {true, false}) {
+        TestDir dir;
+        const std::string path = dir.File("config.ini");
+        const std::size_t filler =
+            kMaxProfileFileBytes - head.size() - added.size() + (fits ? 0 : 1);
+        const std::string before = head + std::string(filler - 2, ';') + "\r\n";
+        WriteBytes(path, before);
+        EXPECT_EQ(fits, WritePrivateProfileString("Option", "ShowDetail", "1", path)) << fits;
+        const std::string after = ReadBytes(path);
+        EXPECT_EQ(fits ? kMaxProfileFileBytes : before.size(), after.size());
+        EXPECT_TRUE(after == (fits ? before + added : before)) << fits;
+        EXPECT_EQ("32", GetPrivateProfileString("Option", "Bit", "64", path)) << fits;
+        EXPECT_EQ(fits ? "1" : "0", GetPrivateProfileString("Option", "ShowDetail", "0", path));
+    }
+}
+
 TEST(ProfileWriteFailure, FullDiskKeepsTheOldFileWhole) {
     TestDir dir;
     const std::string path = dir.File("config.ini");
