@@ -22,9 +22,21 @@ inline constexpr int TOKEN_SHL = 259;
 inline constexpr int TOKEN_SHR = 260;
 
 inline constexpr const char* kMissingBracketFormat = "缺少'%c'";
+inline constexpr const char* kMissingCloseMessage = "缺少')'"; // the format with ')'
+
 
 // Reads the tokens of one text: the whole expression or the inside of one pair of brackets.
 // The text is borrowed and ends at `end` (it holds no NUL). Integer literals have the width of T.
+//
+// The scanner also holds the outcome of a failure. The first error of a text is recorded here
+// and from then on the text reads as ended, so every parse level returns at once and the one
+// ExprErr of the evaluation is thrown by whoever started it, a frame or two away from where it
+// is caught, instead of unwinding the whole descent.
+//
+// Brackets are read in one of two ways. Inline, the evaluator descends into a pair where it
+// meets its '(' and the pair's ')' ends the inner text; which '(' lacks its ')' is worked out
+// only when a failure happens inside a pair, since that is the one time it changes the
+// outcome. With a plan (deep texts), every pair has been evaluated beforehand.
 template <typename T> class ExprScanner {
 public:
     ExprScanner(const char* begin, const char* end) : m_pCursor(begin), m_pEnd(end) {}
@@ -32,8 +44,7 @@ public:
 
     // The bracketed texts inside this text, already evaluated: the records of `plan` from
     // `firstChild` on belong to the brackets directly inside this text, in their order.
-    ExprScanner(const char* begin, const char* end, const BracketPlan<T>& plan,
-                std::size_t firstChild)
+    ExprScanner(const char* begin, const char* end, BracketPlan<T>& plan, std::size_t firstChild)
         : m_pCursor(begin), m_pEnd(end), m_pPlan(&plan), m_nNextChild(firstChild) {}
 
     int Peek() {
@@ -48,43 +59,68 @@ public:
     double RealLiteral() const { return m_dReal; }
     std::string_view Identifier() const { return m_strIdentifier; }
 
-    // Called right behind a '(' token: moves behind its matching ')' and yields the value of the
-    // text between them. The missing-bracket error comes first.
-    //
-    // Reaching a pair whose text failed ends this text's evaluation with that failure; rather
-    // than unwinding, which would cost a throw for every level of a deep nesting, the pair
-    // yields a stand-in value and the text ends right behind it, so the evaluation runs out at
-    // once. The evaluator then asks FailedChild() and takes the pair's error as this text's.
+    // Records the error of this text unless one came before it; a null message is "Expression
+    // Error". Inside an inline pair whose outermost '(' has no ')', the missing bracket is the
+    // error: evaluating would never have begun inside it.
+    void Fail(const char* message = nullptr, std::string_view detail = {}) {
+        if (!Failed()) {
+            RecordFailure(message, detail);
+        }
+    }
+    // The error of a text inside this one, taken as this text's.
+    void Fail(const ExprFailure& failure) {
+        if (!Failed()) {
+            m_failure = failure;
+            EndText();
+        }
+    }
+    bool Failed() const { return m_failure.failed; }
+    const ExprFailure& Failure() const { return m_failure; }
+
+    bool UsesPlan() const { return m_pPlan != nullptr; }
+
+    // Inline reading: the '(' just read opens a pair, and the ')' that ends its text closes it.
+    void OpenBracket() {
+        if (m_nDepth++ == 0) {
+            m_pOutermostOpen = m_pCursor - 1;
+        }
+    }
+    void CloseBracket() {
+        --m_nDepth;
+        if (Peek() == ')') {
+            Advance();
+        }
+    }
+    // Inside an inline pair, where a ')' ends the text.
+    bool InBracket() const { return m_nDepth > 0; }
+
+    // Reading with a plan, right behind a '(' token: moves behind its matching ')' and yields
+    // the value of the text between them. The missing-bracket error comes first. A pair whose
+    // text failed makes its error this text's.
     void ReadBracketed(CalcValue<T>& value) {
         const char* const open = m_pCursor - 1;
-        const auto* bracket = m_pPlan != nullptr ? m_pPlan->Find(m_nNextChild, open) : nullptr;
+        auto* const bracket = m_pPlan->Find(m_nNextChild, open);
+        value.SetInteger(1); // what a failed pair stands for, so the evaluation runs out cleanly
         if (bracket == nullptr) {
-            RaiseMissingBracket(')');
+            Fail(kMissingCloseMessage);
+        } else if (bracket->failure.failed) {
+            Fail(bracket->failure);
+        } else {
+            ++m_nNextChild;
+            m_pCursor = bracket->close + 1;
+            value = bracket->value;
         }
-        if (bracket->error) {
-            m_nFailedChild = m_nNextChild;
-            m_pCursor = m_pEnd;
-            value.SetInteger(1);
-            return;
-        }
-        ++m_nNextChild;
-        m_pCursor = bracket->close + 1;
-        value = bracket->value;
     }
 
-    // The record of the failed pair that this text reached, if it reached one.
-    bool ReachedFailedChild() const { return m_nFailedChild != kNoChild; }
-    std::size_t FailedChild() const { return m_nFailedChild; }
-
     // The text from the cursor up to the `close` that matches an `open` already read, copied as
-    // it stands; the cursor moves behind that `close`. The evaluator itself reads brackets
-    // through the plan above; this is the plain form of the same reading.
+    // it stands; the cursor moves behind that `close`. Raises ExprErr when there is none. The
+    // evaluator reads brackets inline or through a plan; this is the plain form of the reading.
     void ReadBracketed(char open, char close, std::string& out) {
         out.clear();
         std::size_t depth = 1;
         for (;;) {
             if (AtEnd(m_pCursor)) {
-                RaiseMissingBracket(close);
+                throw ExprErr(MissingBracketMessage(close));
             }
             const char c = *m_pCursor;
             if (c == open) {
@@ -113,13 +149,45 @@ private:
         return static_cast<unsigned>((c | 0x20) - 'a' + 10);
     }
 
-    [[noreturn]] static void RaiseMissingBracket(char close) {
+    static std::string MissingBracketMessage(char close) {
         std::string message = kMissingBracketFormat;
         message.replace(message.find("%c"), 2, 1, close);
-        throw ExprErr(std::move(message));
+        return message;
     }
 
     bool AtEnd(const char* p) const { return p == m_pEnd; }
+
+    [[gnu::noinline]] void RecordFailure(const char* message, std::string_view detail) {
+        if (m_nDepth > 0 && !HasClose(m_pOutermostOpen)) {
+            message = kMissingCloseMessage;
+            detail = {};
+        }
+        m_failure = ExprFailure{true, message, detail};
+        EndText();
+    }
+
+    // Nothing more is read after a failure.
+    void EndText() {
+        m_pCursor = m_pEnd;
+        m_nToken = TOKEN_END;
+    }
+    int FailToken(const char* message = nullptr) {
+        Fail(message);
+        return TOKEN_END;
+    }
+
+    // Whether the '(' at `open` has its ')' before the end of the text.
+    bool HasClose(const char* open) const {
+        std::size_t depth = 0;
+        for (const char* p = open; p != m_pEnd; ++p) {
+            if (*p == '(') {
+                ++depth;
+            } else if (*p == ')' && --depth == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     int ReadToken() {
         const char* p = m_pCursor;
@@ -140,7 +208,7 @@ private:
         m_pCursor = ++p;
         if (c == '<' || c == '>') {
             if (AtEnd(p) || *p != c) {
-                throw ExprErr();
+                return FailToken();
             }
             m_pCursor = ++p;
             return c == '<' ? TOKEN_SHL : TOKEN_SHR;
@@ -159,7 +227,8 @@ private:
             (m_strIdentifier[1] | 0x20) == 'o' && (m_strIdentifier[2] | 0x20) == 'r') {
             return TOKEN_XOR;
         }
-        throw ExprErr("Unknown Identifier: " + std::string(m_strIdentifier));
+        Fail("Unknown Identifier: ", m_strIdentifier);
+        return TOKEN_END;
     }
 
     // The literal is taken modulo 2 to the width, digit by digit, like an unchecked accumulation.
@@ -197,7 +266,7 @@ private:
                 ++p;
             }
             if (p == digits) {
-                throw ExprErr();
+                return FailToken();
             }
             m_nInteger = Accumulate(digits, p, 16);
             m_pCursor = p;
@@ -213,7 +282,7 @@ private:
         if (!hasLetter && !AtEnd(runEnd) && *runEnd == '.') {
             const char* fraction = runEnd + 1;
             if (AtEnd(fraction) || !IsDigit(*fraction)) {
-                throw ExprErr();
+                return FailToken();
             }
             while (!AtEnd(fraction) && IsDigit(*fraction)) {
                 ++fraction;
@@ -228,7 +297,7 @@ private:
             return TOKEN_INTEGER;
         }
         if (hasLetter) {
-            throw ExprErr();
+            return FailToken();
         }
         m_nInteger = Accumulate(start, runEnd, 10);
         m_pCursor = runEnd;
@@ -255,8 +324,9 @@ private:
     std::string_view m_strIdentifier; // a piece of the borrowed text
     T m_nInteger = 0;
     double m_dReal = 0.0;
-    const BracketPlan<T>* m_pPlan = nullptr;
+    BracketPlan<T>* m_pPlan = nullptr;
     std::size_t m_nNextChild = 0;
-    static constexpr std::size_t kNoChild = static_cast<std::size_t>(-1);
-    std::size_t m_nFailedChild = kNoChild;
+    std::size_t m_nDepth = 0;                // inline pairs open around the cursor
+    const char* m_pOutermostOpen = nullptr;  // the '(' of the outermost of them
+    ExprFailure m_failure;
 };

@@ -1,106 +1,83 @@
 #include "TCalcExpr.h"
 
 #include "BracketPlan.h"
-#include "CalcRules.h"
 #include "PrefixChain.h"
 #include "StackFirstMemory.h"
+#include "ValueArithmetic.h"
 
-#include <cmath>
+#include <cstring>
 
 namespace {
 
-template <typename T> double AsReal(const CalcValue<T>& value) {
-    return value.IsReal() ? value.dValue : static_cast<double>(value.nValue);
-}
+namespace arithmetic = value_arithmetic;
 
-template <typename T> T AsInteger(const CalcValue<T>& value) {
-    return value.IsReal() ? ToInteger<T>(value.dValue) : value.nValue;
-}
+// Pairs nested at most this deep are evaluated inline, recursing on the machine stack (a few
+// hundred bytes a level); deeper texts go by a BracketPlan, which needs no recursion.
+constexpr std::size_t kInlineDepth = 64;
 
-// Zero for the checks of '/' and '%': the integer 0, +0.0 or -0.0, never NaN.
-template <typename T> bool IsZero(const CalcValue<T>& value) {
-    return value.IsReal() ? value.dValue == 0.0 : value.nValue == 0;
-}
-
-template <typename T> bool BothIntegers(const CalcValue<T>& left, const CalcValue<T>& right) {
-    return left.IsInteger() && right.IsInteger();
-}
-
-// Integers combine as integers, anything with a real as reals.
-template <typename T, typename IntegerOperation, typename RealOperation>
-void Combine(const CalcValue<T>& left, const CalcValue<T>& right, CalcValue<T>& result,
-             IntegerOperation integerOperation, RealOperation realOperation) {
-    if (BothIntegers(left, right)) {
-        result.SetInteger(integerOperation(left.nValue, right.nValue));
-    } else {
-        result.SetReal(calc::RealOperation(AsReal(left), AsReal(right), realOperation));
+// Whether the text nests brackets deeper than kInlineDepth. A text that short cannot.
+bool NestsDeeply(std::string_view text) {
+    if (text.size() <= kInlineDepth) {
+        return false;
     }
-}
-
-// The bitwise operators and the shifts turn reals into integers.
-template <typename T, typename IntegerOperation>
-void CombineBits(const CalcValue<T>& left, const CalcValue<T>& right, CalcValue<T>& result,
-                 IntegerOperation integerOperation) {
-    result.SetInteger(integerOperation(AsInteger(left), AsInteger(right)));
+    const void* const firstOpen = std::memchr(text.data(), '(', text.size());
+    if (firstOpen == nullptr) {
+        return false;
+    }
+    // A ')' without its '(' is as deep as the parser goes: it stops there.
+    std::size_t depth = 0;
+    for (const char* p = static_cast<const char*>(firstOpen); p != text.data() + text.size(); ++p) {
+        if (*p == '(') {
+            if (++depth > kInlineDepth) {
+                return true;
+            }
+        } else if (*p == ')') {
+            if (depth == 0) {
+                return false;
+            }
+            --depth;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
-template <typename T> void TCalcExpr<T>::Evaluate(const char* text, Value& value) {
-    Evaluate(std::string_view(text), value);
-}
-
-template <typename T> void TCalcExpr<T>::Evaluate(std::string_view text, Value& value) {
-    text = text.substr(0, text.find('\0'));
+template <typename T>
+ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& value) {
+    if (const void* const nul = std::memchr(text.data(), '\0', text.size())) {
+        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+    }
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    if (text.find('(') == std::string_view::npos) {
+    if (!NestsDeeply(text)) {
         Scanner scanner(begin, end);
         EvaluateText(scanner, value);
-        return;
+        return scanner.Failure();
     }
     StackFirstMemory<4096> memory;
     BracketPlan<T> plan(&memory);
     plan.Build(begin, end,
                [this, &plan](const char* from, const char* to, std::size_t firstChild,
-                             Value& inner) -> std::unique_ptr<std::string> {
+                             Value& inner) {
                    Scanner scanner(from, to, plan, firstChild);
-                   try {
-                       if (EvaluateReachingFailure(scanner, inner)) {
-                           return plan.TakeError(scanner.FailedChild());
-                       }
-                   } catch (const ExprErr&) {
-                       return std::make_unique<std::string>(std::move(g_strExprError));
-                   }
-                   return nullptr;
+                   EvaluateText(scanner, inner);
+                   return scanner.Failure();
                });
     Scanner scanner(begin, end, plan, 0);
-    if (EvaluateReachingFailure(scanner, value)) {
-        throw ExprErr(std::move(*plan.TakeError(scanner.FailedChild())));
-    }
+    EvaluateText(scanner, value);
+    return scanner.Failure();
 }
 
-// Evaluates one text whose own pairs are evaluated already. Returns true when the text failed
-// by reaching a failed pair; whatever the stand-in value of that pair causes later is no part
-// of the outcome. Any earlier error leaves by ExprErr.
-template <typename T> bool TCalcExpr<T>::EvaluateReachingFailure(Scanner& scanner, Value& value) {
-    try {
-        EvaluateText(scanner, value);
-    } catch (const ExprErr&) {
-        if (!scanner.ReachedFailedChild()) {
-            throw;
-        }
-    }
-    return scanner.ReachedFailedChild();
-}
-
+// Evaluates one whole text, with its own end check; a failure is left in the scanner.
 template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {
     ParseExpression(scanner, value);
     if (value.type == VALUE_NONE) {
-        throw ExprErr();
+        scanner.Fail();
     }
 }
 
+// unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
     int token = scanner.Peek();
     if (token == TOKEN_INTEGER) {
@@ -117,7 +94,13 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
     switch (token) {
     case '(':
         scanner.Advance();
-        scanner.ReadBracketed(value);
+        if (scanner.UsesPlan()) {
+            scanner.ReadBracketed(value);
+        } else {
+            scanner.OpenBracket();
+            EvaluateText(scanner, value);
+            scanner.CloseBracket();
+        }
         break;
     case TOKEN_INTEGER:
         scanner.Advance();
@@ -128,25 +111,34 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
         value.SetReal(scanner.RealLiteral());
         break;
     default:
-        throw ExprErr();
+        scanner.Fail();
+        value.SetInteger(1); // stands in, so that the evaluation runs out cleanly
+        return;
     }
     prefixes.ApplyTo(value);
 }
 
+// expression = sum { ("&" | "|" | "^" | "xor") sum } (end | ")" inside a pair)
 template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value& value) {
     ParseSum(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
-        if (token == TOKEN_END) {
+        if (token == '&' || token == '|' || token == '^' || token == TOKEN_XOR) {
+            ApplyLowOperator(scanner, value, value);
+            continue;
+        }
+        if (token == ')' && scanner.InBracket()) {
             return;
         }
-        if (token != '&' && token != '|' && token != '^' && token != TOKEN_XOR) {
-            throw ExprErr();
+        // The end inside a pair means its ')' is missing; the scanner works out which.
+        if (token != TOKEN_END || scanner.InBracket()) {
+            scanner.Fail();
         }
-        ApplyLowOperator(scanner, value, value);
+        return;
     }
 }
 
+// sum = product { ("+" | "-" | "<<" | ">>") product }
 template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value) {
     ParseProduct(scanner, value);
     for (;;) {
@@ -172,35 +164,39 @@ void TCalcExpr<T>::ApplyLowOperator(Scanner& scanner, Value& left, Value& result
     case TOKEN_XOR:
         return CalcXor(scanner, left, result);
     default:
-        throw ExprErr();
+        return scanner.Fail();
     }
 }
 
 template <typename T> void TCalcExpr<T>::CalcAnd(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    CombineBits(left, right, result, [](T a, T b) { return static_cast<T>(a & b); });
+    result = left;
+    arithmetic::And(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcOr(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    CombineBits(left, right, result, [](T a, T b) { return static_cast<T>(a | b); });
+    result = left;
+    arithmetic::Or(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcPower(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    Combine(left, right, result, calc::IntPower<T>,
-            [](double base, double exponent) { return std::pow(base, exponent); });
+    result = left;
+    arithmetic::Power(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    CombineBits(left, right, result, [](T a, T b) { return static_cast<T>(a ^ b); });
+    result = left;
+    arithmetic::Xor(result, right);
 }
 
+// product = factor { ("*" | "/" | "%") factor }
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
     ParseFactor(scanner, value);
     for (;;) {
@@ -226,10 +222,11 @@ void TCalcExpr<T>::ApplySumOperator(Scanner& scanner, Value& left, Value& result
     case TOKEN_SHR:
         return CalcShiftRight(scanner, left, result);
     default:
-        throw ExprErr();
+        return scanner.Fail();
     }
 }
 
+// factor = unary
 template <typename T> void TCalcExpr<T>::ParseFactor(Scanner& scanner, Value& value) {
     ParseFactorPeek(scanner, value);
 }
@@ -246,11 +243,11 @@ void TCalcExpr<T>::ApplyProductOperator(Scanner& scanner, Value& left, Value& re
     case '/':
         return CalcDivide(scanner, left, result);
     default:
-        throw ExprErr();
+        return scanner.Fail();
     }
 }
 
-// The peek behind every factor makes a scanner error in the next token come before the
+// factor = unary, then a look at the token behind it: a scanner error there comes before the
 // arithmetic of the operator that the factor completes.
 template <typename T> int TCalcExpr<T>::ParseFactorPeek(Scanner& scanner, Value& value) {
     ParseUnary(scanner, value);
@@ -259,78 +256,66 @@ template <typename T> int TCalcExpr<T>::ParseFactorPeek(Scanner& scanner, Value&
 
 template <typename T> void TCalcExpr<T>::RaiseSyntaxError(Scanner& scanner, Value&, Value&) {
     scanner.Peek();
-    throw ExprErr();
+    scanner.Fail();
 }
 
 template <typename T> void TCalcExpr<T>::CalcAdd(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    Combine(left, right, result, calc::Add<T>, [](double a, double b) { return a + b; });
+    result = left;
+    arithmetic::Add(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcSubtract(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    Combine(left, right, result, calc::Subtract<T>, [](double a, double b) { return a - b; });
+    result = left;
+    arithmetic::Subtract(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcShiftLeft(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    CombineBits(left, right, result, calc::ShiftLeft<T>);
+    result = left;
+    arithmetic::ShiftLeft(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcShiftRight(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    CombineBits(left, right, result, calc::ShiftRight<T>);
+    result = left;
+    arithmetic::ShiftRight(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcMultiply(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactor(scanner, right);
-    Combine(left, right, result, calc::Multiply<T>, [](double a, double b) { return a * b; });
+    result = left;
+    arithmetic::Multiply(result, right);
 }
 
-// Two integers give their exact integer quotient when it is whole (wrapping, so the most
-// negative integer divided by -1 stays itself); every other quotient is the real one.
 template <typename T> void TCalcExpr<T>::CalcDivide(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactor(scanner, right);
-    if (IsZero(right)) {
-        throw ExprErr("Divide By Zero Error");
+    if (arithmetic::IsZero(right)) {
+        return scanner.Fail("Divide By Zero Error");
     }
-    if (BothIntegers(left, right)) {
-        const T dividend = left.nValue;
-        const T divisor = right.nValue;
-        if (divisor == -1) {
-            result.SetInteger(calc::Negate(dividend));
-            return;
-        }
-        if (dividend % divisor == 0) {
-            result.SetInteger(static_cast<T>(dividend / divisor));
-            return;
-        }
-    }
-    result.SetReal(
-        calc::RealOperation(AsReal(left), AsReal(right), [](double a, double b) { return a / b; }));
+    result = left;
+    arithmetic::Divide(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcModulo(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactorPeek(scanner, right);
-    if (IsZero(right)) {
-        throw ExprErr("Modulo By Zero Error ");
+    if (arithmetic::IsZero(right)) {
+        return scanner.Fail("Modulo By Zero Error ");
     }
-    // The remainder of truncating division; -1 is taken apart because the most negative
-    // integer % -1 overflows in C++.
-    Combine(
-        left, right, result, [](T a, T b) { return b == -1 ? T{0} : static_cast<T>(a % b); },
-        [](double a, double b) { return std::fmod(a, b); });
+    result = left;
+    arithmetic::Modulo(result, right);
 }
 
 template class TCalcExpr<std::int32_t>;
