@@ -35,7 +35,7 @@ constexpr std::size_t kShortest = 40;
 constexpr std::size_t kLongest = 60;
 constexpr int kFewestPairs = 3;
 constexpr int kMostPairs = 8;
-constexpr std::int64_t kLargestHundredths = 100'000'000'000; // a value of 10^9
+constexpr std::int64_t kLargestHundredths = 1'000'000'000; // a value of 10^7
 constexpr char kFailingDivisor = '#';                        // 0 in the line, 1 in its twin
 
 class Random {

@@ -1,6 +1,6 @@
 // quorvel-eval: the calculator's engine and result texts for scripts and batches.
 
-#include "LineBatch.h"
+#include "BatchPipeline.h"
 #include "LineReader.h"
 #include "OutputBuffer.h"
 #include "ResultLines.h"
@@ -100,31 +100,22 @@ int Run(int argc, char** argv) {
             output.Commit();
         }
     } else {
-        LineBatch batch(settings);
-        const auto runBatch = [&] {
-            if (!batch.Empty()) {
-                allEvaluated = batch.Run(output.Pending()) && allEvaluated;
-                output.Commit();
-            }
-        };
-        LineReader input([&] {
-            runBatch();
-            output.Flush();
-        });
-        std::string_view line;
-        while (input.Next(line)) {
-            if (eachLineAtOnce) {
+        bool readFailed = false;
+        if (eachLineAtOnce) {
+            // Someone is watching: each answer as soon as its line has come.
+            LineReader input([&] { output.Flush(); });
+            std::string_view line;
+            while (input.Next(line)) {
                 allEvaluated = AppendResultLines(line, settings, output.Pending()) && allEvaluated;
                 output.Commit();
-                continue;
             }
-            batch.Add(line);
-            if (batch.Full()) {
-                runBatch();
-            }
+            readFailed = input.ReadFailed();
+        } else {
+            BatchPipeline pipeline(settings, output);
+            allEvaluated = pipeline.Run();
+            readFailed = pipeline.ReadFailed();
         }
-        runBatch();
-        if (input.ReadFailed()) {
+        if (readFailed) {
             WriteError("quorvel-eval: cannot read standard input\n");
             allEvaluated = false;
         }

@@ -55,6 +55,41 @@ public:
     }
     void Advance() { m_nToken = TOKEN_NONE; }
 
+    // With a '+' or '-' held whose operand is a plain decimal integer followed by another '+' or
+    // '-', a ')', a level-one operator or the end: consumes the operator and the integer, holds
+    // the token after it and yields the integer, in one step. Otherwise nothing changes and the
+    // tokens are read one by one. Nothing read here can fail.
+    bool TakeIntegerTerm(T& literal) {
+        const char* p = m_pCursor;
+        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
+            ++p;
+        }
+        if (AtEnd(p) || !IsDigit(*p)) {
+            return false;
+        }
+        Unsigned value = 0;
+        do {
+            value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
+            ++p;
+        } while (!AtEnd(p) && IsDigit(*p));
+        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
+            ++p;
+        }
+        int next = TOKEN_END;
+        if (!AtEnd(p)) {
+            next = static_cast<unsigned char>(*p);
+            if (next != '+' && next != '-' && next != ')' && next != '&' && next != '|' &&
+                next != '^') {
+                return false; // a product, a hex or real literal, a name...: one by one
+            }
+            ++p;
+        }
+        literal = static_cast<T>(value);
+        m_pCursor = p;
+        m_nToken = next;
+        return true;
+    }
+
     T IntegerLiteral() const { return m_nInteger; }
     double RealLiteral() const { return m_dReal; }
     std::string_view Identifier() const { return m_strIdentifier; }
@@ -78,6 +113,11 @@ public:
     const ExprFailure& Failure() const { return m_failure; }
 
     bool UsesPlan() const { return m_pPlan != nullptr; }
+
+    // Whether the evaluator reading this text is TCalcExpr itself, whose operations it may then
+    // take together where that saves calls; a class derived from it is called slot by slot.
+    void SetOwnOperations(bool own) { m_bOwnOperations = own; }
+    bool OwnOperations() const { return m_bOwnOperations; }
 
     // Inline reading: the '(' just read opens a pair, and the ')' that ends its text closes it.
     void OpenBracket() {
@@ -137,7 +177,7 @@ public:
 private:
     using Unsigned = std::make_unsigned_t<T>;
 
-    static bool IsDigit(char c) { return char_class::Is(c, char_class::kDigit); }
+    static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
     static bool IsHexLetter(char c) { return char_class::Is(c, char_class::kHexLetter); }
     static bool IsHexDigit(char c) {
         return char_class::Is(c, char_class::kDigit | char_class::kHexLetter);
@@ -191,29 +231,39 @@ private:
 
     int ReadToken() {
         const char* p = m_pCursor;
-        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
-            ++p;
+        for (;; ++p) {
+            if (AtEnd(p)) {
+                m_pCursor = p;
+                return TOKEN_END; // the cursor stays, so every later read gives the end again
+            }
+            if (IsDigit(*p)) {
+                m_pCursor = p;
+                return ReadDecimalOrNumber();
+            }
+            const unsigned char classes = char_class::kTable[static_cast<unsigned char>(*p)];
+            // Operators and brackets, the commonest tokens after literals, are the byte itself.
+            constexpr unsigned char kLonger =
+                char_class::kWordStart | char_class::kBlank | char_class::kShift;
+            if ((classes & kLonger) == 0) {
+                m_pCursor = p + 1;
+                return static_cast<unsigned char>(*p);
+            }
+            if ((classes & char_class::kBlank) == 0) {
+                break;
+            }
         }
         m_pCursor = p;
-        if (AtEnd(p)) {
-            return TOKEN_END; // the cursor stays, so every later read gives the end again
-        }
         const char c = *p;
-        if (IsDigit(c)) {
-            return ReadDecimalOrNumber();
-        }
         if (char_class::Is(c, char_class::kWordStart)) {
             return ReadIdentifier();
         }
+        // < or >: only doubled they are a token
         m_pCursor = ++p;
-        if (c == '<' || c == '>') {
-            if (AtEnd(p) || *p != c) {
-                return FailToken();
-            }
-            m_pCursor = ++p;
-            return c == '<' ? TOKEN_SHL : TOKEN_SHR;
+        if (AtEnd(p) || *p != c) {
+            return FailToken();
         }
-        return static_cast<unsigned char>(c);
+        m_pCursor = ++p;
+        return c == '<' ? TOKEN_SHL : TOKEN_SHR;
     }
 
     // Rare paths are kept out of line, so the common token read stays small.
@@ -329,4 +379,5 @@ private:
     std::size_t m_nDepth = 0;                // inline pairs open around the cursor
     const char* m_pOutermostOpen = nullptr;  // the '(' of the outermost of them
     ExprFailure m_failure;
+    bool m_bOwnOperations = false;
 };

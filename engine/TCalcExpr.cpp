@@ -6,6 +6,7 @@
 #include "ValueArithmetic.h"
 
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -50,21 +51,25 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     }
     const char* const begin = text.data();
     const char* const end = begin + text.size();
+    const bool ownOperations = typeid(*this) == typeid(TCalcExpr);
     if (!NestsDeeply(text)) {
         Scanner scanner(begin, end);
+        scanner.SetOwnOperations(ownOperations);
         EvaluateText(scanner, value);
         return scanner.Failure();
     }
     StackFirstMemory<4096> memory;
     BracketPlan<T> plan(&memory);
     plan.Build(begin, end,
-               [this, &plan](const char* from, const char* to, std::size_t firstChild,
-                             Value& inner) {
+               [this, &plan, ownOperations](const char* from, const char* to,
+                                            std::size_t firstChild, Value& inner) {
                    Scanner scanner(from, to, plan, firstChild);
+                   scanner.SetOwnOperations(ownOperations);
                    EvaluateText(scanner, inner);
                    return scanner.Failure();
                });
     Scanner scanner(begin, end, plan, 0);
+    scanner.SetOwnOperations(ownOperations);
     EvaluateText(scanner, value);
     return scanner.Failure();
 }
@@ -79,12 +84,18 @@ template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& v
 
 // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
-    int token = scanner.Peek();
-    if (token == TOKEN_INTEGER) {
+    // Most operands are plain integers; this much is small enough to be inlined where the
+    // call is known to reach this class's own operation.
+    if (scanner.Peek() == TOKEN_INTEGER) {
         scanner.Advance();
         value.SetInteger(scanner.IntegerLiteral());
         return;
     }
+    ParseOtherUnary(scanner, value);
+}
+
+template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value& value) {
+    int token = scanner.Peek();
     PrefixChain<T> prefixes;
     while (token == '+' || token == '-' || token == '~') {
         prefixes.Add(token);
@@ -146,7 +157,39 @@ template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value
         if (token != '+' && token != '-' && token != TOKEN_SHL && token != TOKEN_SHR) {
             return;
         }
-        ApplySumOperator(scanner, value, value);
+        if (token != TOKEN_SHL && token != TOKEN_SHR && scanner.OwnOperations()) {
+            AddTerms(scanner, value);
+        } else {
+            ApplySumOperator(scanner, value, value);
+        }
+    }
+}
+
+// '+' and '-' with their right operands, as ApplySumOperator, CalcAdd or CalcSubtract and
+// ParseProduct take them, without the calls between them where the operand begins with an
+// integer literal: the terms of most sums do. Only for this class's own operations. Returns
+// when the token held is no '+' or '-' any more, or after a term that went the usual way.
+template <typename T> void TCalcExpr<T>::AddTerms(Scanner& scanner, Value& value) {
+    for (int token = scanner.Peek(); token == '+' || token == '-'; token = scanner.Peek()) {
+        Value right;
+        T literal = 0;
+        if (scanner.TakeIntegerTerm(literal)) {
+            right.SetInteger(literal);
+        } else {
+            scanner.Advance();
+            if (scanner.Peek() != TOKEN_INTEGER) {
+                return token == '+' ? CalcAdd(scanner, value, value)
+                                    : CalcSubtract(scanner, value, value);
+            }
+            right.SetInteger(scanner.IntegerLiteral());
+            scanner.Advance();
+            ApplyProductOperators(scanner, right);
+        }
+        if (token == '+') {
+            arithmetic::Add(value, right);
+        } else {
+            arithmetic::Subtract(value, right);
+        }
     }
 }
 
@@ -199,6 +242,11 @@ template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, 
 // product = factor { ("*" | "/" | "%") factor }
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
     ParseFactor(scanner, value);
+    ApplyProductOperators(scanner, value);
+}
+
+// The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`.
+template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner, Value& value) {
     for (;;) {
         const int token = scanner.Peek();
         if (token != '*' && token != '/' && token != '%') {

@@ -60,6 +60,10 @@ protected:
 
 private:
     ExprFailure EvaluateWithoutRaising(std::string_view text, Value& value);
+    // The operands that are no plain integer: prefixes, brackets, reals and the errors.
+    [[gnu::noinline]] void ParseOtherUnary(Scanner& scanner, Value& value);
+    void AddTerms(Scanner& scanner, Value& value);
+    void ApplyProductOperators(Scanner& scanner, Value& value);
 };
 
 extern template class TCalcExpr<std::int32_t>;
