@@ -14,12 +14,13 @@
 // lines divide by zero inside a bracket, which both report. A failing line's twin is the same
 // text with the 0 of that division written as 1, so it has the same length and shape.
 //
-// The quorvel set adds hexadecimal literals in both forms, the bitwise operators, the shifts,
-// the power and '~'; its failing lines miss a ')' , name something unknown or divide by zero.
-// Each line is checked with the engine to fail or succeed as intended.
+// The quorvel set has the shape of the mixed set with a third of its integers written in
+// hexadecimal, in both forms; its failing lines miss a ')', name something unknown or divide
+// by zero. Each of its lines is checked with the engine to fail or succeed as intended.
 
 #include "Calculation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -245,86 +246,37 @@ std::string MakeMixed(Random& random, bool failing) {
     }
 }
 
-// The calculator's own notation: every literal form, operator and prefix.
-class QuorvelLine {
-public:
-    explicit QuorvelLine(Random& random) : m_random(random) {}
-
-    std::string Make() {
-        return Expression(kFewestPairs + m_random.Below(kMostPairs - kFewestPairs + 1));
-    }
-
-private:
-    std::string Expression(int pairs) {
-        static const char* const kLow[] = {"&", "|", "^", " xor "};
-        const int sums = m_random.OneIn(3) ? 2 : 1;
-        const std::vector<int> shares = Spread(m_random, pairs, sums);
-        std::string text = Sum(shares[0]);
-        for (int i = 1; i < sums; ++i) {
-            text += kLow[m_random.Below(4)];
-            text += Sum(shares[static_cast<std::size_t>(i)]);
+// Writes a third of the integer literals of a line in hexadecimal, in either form.
+std::string WithHexLiterals(Random& random, const std::string& line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t end = i;
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9') {
+            ++end;
         }
-        return text;
-    }
-
-    std::string Sum(int pairs) {
-        static const char* const kSum[] = {"+", "-", "+", "-", "<<", ">>"};
-        const int terms = 1 + m_random.Below(3);
-        const std::vector<int> shares = Spread(m_random, pairs, terms);
-        std::string text = Term(shares[0]);
-        for (int i = 1; i < terms; ++i) {
-            text += kSum[m_random.Below(6)];
-            text += Term(shares[static_cast<std::size_t>(i)]);
+        const bool partOfReal = (end < line.size() && line[end] == '.') || (i > 0 && line[i - 1] == '.');
+        if (end == i || partOfReal || !random.OneIn(3)) {
+            out.append(line, i, std::max(end, i + 1) - i);
+            i = std::max(end, i + 1);
+            continue;
         }
-        return text;
-    }
-
-    std::string Term(int pairs) {
-        static const char* const kProduct[] = {"*", "*", "/", "%"};
-        const int factors = 1 + m_random.Below(3);
-        const std::vector<int> shares = Spread(m_random, pairs, factors);
-        std::string text = Factor(shares[0]);
-        for (int i = 1; i < factors; ++i) {
-            text += kProduct[m_random.Below(4)];
-            text += Factor(shares[static_cast<std::size_t>(i)]);
-        }
-        return text;
-    }
-
-    std::string Factor(int pairs) {
-        const int prefix = m_random.Below(8);
-        std::string text = prefix == 0 ? "-" : prefix == 1 ? "~" : "";
-        if (pairs > 0) {
-            return text + "(" + Expression(pairs - 1) + ")";
-        }
-        return text + Literal();
-    }
-
-    std::string Literal() {
-        static const char kHex[] = "0123456789abcdefABCDEF";
-        const int kind = m_random.Below(6);
-        if (kind <= 1) {
-            std::string digits;
-            for (int i = 1 + m_random.Below(3); i > 0; --i) {
-                digits += kHex[m_random.Below(22)];
-            }
-            if (kind == 0) {
-                return (m_random.OneIn(2) ? "0x" : "0X") + digits;
-            }
+        char digits[24];
+        const unsigned long value = std::strtoul(line.substr(i, end - i).c_str(), nullptr, 10);
+        const bool upper = random.OneIn(2);
+        std::snprintf(digits, sizeof digits, upper ? "%lX" : "%lx", value);
+        if (random.OneIn(2)) {
+            out += upper ? "0X" : "0x";
+            out += digits;
+        } else {
             // the suffix form must begin with a decimal digit
-            const bool letterFirst = digits[0] > '9';
-            return (letterFirst ? "0" : "") + digits + (m_random.OneIn(2) ? "h" : "H");
+            out += digits[0] > '9' ? "0" : "";
+            out += digits;
+            out += upper ? 'H' : 'h';
         }
-        std::string text = Decimal(m_random);
-        if (kind == 2) {
-            text += '.';
-            text += static_cast<char>('0' + m_random.Below(10));
-        }
-        return text;
+        i = end;
     }
-
-    Random& m_random;
-};
+    return out;
+}
 
 enum class Failure { None, MissingBracket, UnknownName, DivideByZero };
 
@@ -380,9 +332,11 @@ bool FailsAs(const std::string& line, Failure failure) {
     return false;
 }
 
+// The shape of the mixed set in the calculator's own notation.
 std::string MakeQuorvel(Random& random, Failure failure) {
     for (;;) {
-        const std::string line = Break(random, QuorvelLine(random).Make(), failure);
+        const std::string line =
+            Break(random, WithHexLiterals(random, MakeMixed(random, false)), failure);
         if (Fits(line) && FailsAs(line, failure)) {
             return line;
         }

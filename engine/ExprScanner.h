@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -300,11 +301,26 @@ private:
             ++p;
         } while (!AtEnd(p) && IsDigit(*p));
         if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
-            return ReadNumber();
+            return *p == '.' ? ReadReal(p) : ReadNumber();
         }
         m_nInteger = static_cast<T>(value);
         m_pCursor = p;
         return TOKEN_INTEGER;
+    }
+
+    // A run of decimal digits ends at `point`, a '.': the literal is a real.
+    int ReadReal(const char* point) {
+        const char* const fraction = point + 1;
+        const char* end = fraction;
+        while (!AtEnd(end) && IsDigit(*end)) {
+            ++end;
+        }
+        if (end == fraction) {
+            return FailToken();
+        }
+        m_dReal = ParseReal(m_pCursor, point, end);
+        m_pCursor = end;
+        return TOKEN_REAL;
     }
 
     [[gnu::noinline]] int ReadNumber() {
@@ -330,16 +346,7 @@ private:
             ++runEnd;
         }
         if (!hasLetter && !AtEnd(runEnd) && *runEnd == '.') {
-            const char* fraction = runEnd + 1;
-            if (AtEnd(fraction) || !IsDigit(*fraction)) {
-                return FailToken();
-            }
-            while (!AtEnd(fraction) && IsDigit(*fraction)) {
-                ++fraction;
-            }
-            m_dReal = ParseReal(start, runEnd, fraction);
-            m_pCursor = fraction;
-            return TOKEN_REAL;
+            return ReadReal(runEnd);
         }
         if (!AtEnd(runEnd) && (*runEnd == 'h' || *runEnd == 'H')) {
             m_nInteger = Accumulate(start, runEnd, 16);
@@ -354,9 +361,25 @@ private:
         return TOKEN_INTEGER;
     }
 
-    // The nearest double, with '.' whatever the locale. Out of range means beyond the largest
-    // double when the whole part is not zero, else below the smallest.
+    // The nearest double, with '.' whatever the locale. With at most 15 digits and 22 decimals
+    // both the digits as an integer and the power of ten are exact doubles, so one division,
+    // rounded as IEEE 754 rounds, gives the nearest; longer literals go to from_chars. Out of
+    // range means beyond the largest double when the whole part is not zero, else below the
+    // smallest.
     static double ParseReal(const char* start, const char* point, const char* end) {
+        constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const std::ptrdiff_t decimals = end - point - 1;
+        if ((point - start) + decimals <= 15) {
+            std::uint64_t digits = 0;
+            for (const char* p = start; p != end; ++p) {
+                if (p != point) {
+                    digits = digits * 10 + static_cast<unsigned>(*p - '0');
+                }
+            }
+            return static_cast<double>(digits) / kPowersOfTen[decimals];
+        }
         double value = 0.0;
         const auto result = std::from_chars(start, end, value, std::chars_format::fixed);
         if (result.ec == std::errc::result_out_of_range) {

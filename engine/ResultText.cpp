@@ -96,34 +96,44 @@ std::string FormatRealText(double value) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
-    std::string text = std::signbit(value) ? "-" : "";
+    const bool negative = std::signbit(value);
     if (value == 0.0) {
-        return text + "0.000000";
+        return negative ? "-0.000000" : "0.000000";
     }
 
     int exponent = 0;
     const std::array<char, kSignificantDigits> digits = SignificantDigits(std::fabs(value), exponent);
 
     // The digit for each power of ten: the 17 significant ones, zeros elsewhere. The digits
-    // string holds the whole part (at least one digit), then seven decimals for the rounding.
+    // hold a place for a carry out of the front, the whole part (at least one digit), then
+    // seven decimals for the rounding; the largest double has 309 whole digits.
+    std::array<char, 1 + 309 + kDecimals + 1> fixed;
     const int wholeDigits = exponent >= 0 ? exponent + 1 : 1;
-    std::string fixed(static_cast<std::size_t>(wholeDigits + kDecimals + 1), '0');
+    const int length = wholeDigits + kDecimals + 1;
+    char* const first = fixed.data() + 1;
+    std::fill_n(first, length, '0');
     for (int i = 0; i < kSignificantDigits; ++i) {
         // counted from the first whole digit; what lies beyond the seventh decimal is cut off
         const int position = i + (exponent < 0 ? -exponent : 0);
-        if (position < static_cast<int>(fixed.size())) {
-            fixed[static_cast<std::size_t>(position)] = digits[static_cast<std::size_t>(i)];
+        if (position < length) {
+            first[position] = digits[static_cast<std::size_t>(i)];
         }
     }
-    const bool roundUp = fixed.back() >= '5';
-    fixed.pop_back();
-    if (roundUp && !IncrementDigits(fixed.data(), fixed.data() + fixed.size() - 1)) {
-        fixed.insert(fixed.begin(), '1');
+    const char* begin = first;
+    char* const last = first + length - 1; // the seventh decimal, which only rounds
+    if (*last >= '5' && !IncrementDigits(first, last - 1)) {
+        fixed[0] = '1';
+        begin = fixed.data();
     }
-    const std::size_t point = fixed.size() - kDecimals;
-    text.append(fixed, 0, point);
+    const std::size_t whole = static_cast<std::size_t>(last - kDecimals - begin);
+    std::string text;
+    text.reserve(whole + kDecimals + 2);
+    if (negative) {
+        text += '-';
+    }
+    text.append(begin, whole);
     text += '.';
-    text.append(fixed, point, kDecimals);
+    text.append(last - kDecimals, kDecimals);
     return text;
 }
 
