@@ -17,3 +17,7 @@ EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& in
 // The same, with the address space of the process limited to `bytes`.
 EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const std::string& input,
                                unsigned long long bytes);
+
+// The same, with the process allowed to run on `cores` of the cores this one may use.
+EvalRun RunEvalOnCores(const std::vector<std::string>& arguments, const std::string& input,
+                       unsigned cores);
