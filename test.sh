@@ -7,6 +7,9 @@ ensure_packages "${quorvel_build_packages[@]}" "${quorvel_test_packages[@]}"
 
 jobs=$(nproc)
 
+echo "== layers: the includes of every folder"
+scripts/check-layers.sh
+
 echo "== build and unit, window and end-to-end tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_GUI=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
 cmake --build build -j"$jobs"

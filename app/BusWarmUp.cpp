@@ -1,7 +1,7 @@
-#include "BusWarmUp.h"
+#include "app/BusWarmUp.h"
 
 #ifdef QUORVEL_HAVE_QTDBUS
-#include "SessionBusLookup.h"
+#include "services/SessionBusLookup.h"
 
 #include <QDBusConnection>
 #include <QString>

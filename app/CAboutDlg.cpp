@@ -1,8 +1,8 @@
-#include "CAboutDlg.h"
+#include "app/CAboutDlg.h"
 
-#include "AppFiles.h"
-#include "VersionInfo.h"
-#include "WebAddresses.h"
+#include "services/AppFiles.h"
+#include "services/VersionInfo.h"
+#include "services/WebAddresses.h"
 
 #include <QApplication>
 #include <QLabel>

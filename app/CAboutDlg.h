@@ -2,8 +2,8 @@
 // link to the product's web site.
 #pragma once
 
-#include "CHyperLink.h"
-#include "CSimpleDlg.h"
+#include "controls/CHyperLink.h"
+#include "controls/CSimpleDlg.h"
 
 class QLabel;
 class QPushButton;

@@ -1,9 +1,9 @@
-#include "CQuorvelApp.h"
+#include "app/CQuorvelApp.h"
 
-#include "BusWarmUp.h"
-#include "CQuorvelDlg.h"
-#include "FontWarmUp.h"
-#include "ModuleDir.h"
+#include "app/BusWarmUp.h"
+#include "app/CQuorvelDlg.h"
+#include "app/FontWarmUp.h"
+#include "services/ModuleDir.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -1,20 +1,20 @@
-#include "CQuorvelDlg.h"
+#include "app/CQuorvelDlg.h"
 
-#include "AppFiles.h"
-#include "CAboutDlg.h"
-#include "CSetBitDlg.h"
-#include "CSmartCombo.h"
-#include "Calculation.h"
-#include "ClipboardText.h"
-#include "MenuPlatform.h"
-#include "OptionKeys.h"
-#include "OtherFormats.h"
-#include "ProfileFile.h"
-#include "ResultText.h"
-#include "RunUpdateCheck.h"
-#include "UrlLauncher.h"
-#include "VersionInfo.h"
-#include "WebAddresses.h"
+#include "app/CAboutDlg.h"
+#include "app/CSetBitDlg.h"
+#include "app/ClipboardText.h"
+#include "controls/CSmartCombo.h"
+#include "controls/MenuPlatform.h"
+#include "engine/Calculation.h"
+#include "engine/OtherFormats.h"
+#include "engine/ResultText.h"
+#include "services/AppFiles.h"
+#include "services/OptionKeys.h"
+#include "services/ProfileFile.h"
+#include "services/UrlLauncher.h"
+#include "services/VersionInfo.h"
+#include "services/WebAddresses.h"
+#include "update/RunUpdateCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,13 +58,6 @@ void WriteOption(std::string_view key, bool on) {
 
 bool ReadOption(std::string_view key, std::string_view defaultValue) {
     return GetPrivateProfileString(kOptionSection, key, defaultValue, ConfigPath()) == kOptionOn;
-}
-
-// The box shows plain lines; the text's CR LF line ends become the box's own.
-QString OtherFormatsForBox(const std::string& text) {
-    QString lines = ToQString(text);
-    lines.remove(QLatin1Char('\r'));
-    return lines;
 }
 
 } // namespace
@@ -248,11 +241,7 @@ void CQuorvelDlg::OnCalculate() {
     m_edtResult->setText(ToQString(calculation.text));
     m_edtResult->setCursorPosition(0);
     if (calculation.ok) {
-        if (calculation.bits32) {
-            ShowOtherFormats32(calculation.value32);
-        } else {
-            ShowOtherFormats64(calculation.value64);
-        }
+        ShowOtherFormats(calculation);
         if (m_chkCopyResult->isChecked()) {
             CopyTextToClipboard(calculation.text);
         }
@@ -260,12 +249,9 @@ void CQuorvelDlg::OnCalculate() {
     edit->setCursorPosition(static_cast<int>(typed.size()));
 }
 
-void CQuorvelDlg::ShowOtherFormats32(const CalcValue<std::int32_t>& value) {
-    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
-}
-
-void CQuorvelDlg::ShowOtherFormats64(const CalcValue<std::int64_t>& value) {
-    m_edtOtherFormats->setPlainText(OtherFormatsForBox(OtherFormatsText(value)));
+// The box takes plain lines: LF is its own line end.
+void CQuorvelDlg::ShowOtherFormats(const Calculation& calculation) {
+    m_edtOtherFormats->setPlainText(ToQString(OtherFormatsText(calculation, "\n")));
 }
 
 void CQuorvelDlg::OnCopyResult() {

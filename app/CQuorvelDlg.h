@@ -4,15 +4,14 @@
 // modally for the whole life of the program.
 #pragma once
 
-#include "CImageList.h"
-#include "CMenuEx.h"
-#include "CSimpleDlg.h"
-#include "CalcValue.h"
-#include "HistoryList.h"
+#include "controls/CImageList.h"
+#include "controls/CMenuEx.h"
+#include "controls/CSimpleDlg.h"
+#include "engine/Calculation.h"
+#include "services/HistoryList.h"
 
 #include <QRect>
 
-#include <cstdint>
 #include <string>
 
 class CSmartCombo;
@@ -53,8 +52,8 @@ public:
     // Help > Help: the help page in the browser, with the program's version appended.
     void OnHelpPage();
 
-    void ShowOtherFormats32(const CalcValue<std::int32_t>& value);
-    void ShowOtherFormats64(const CalcValue<std::int64_t>& value);
+    // The other formats of a successful calculation, in the width it was made in.
+    void ShowOtherFormats(const Calculation& calculation);
 
     void LoadHistory();
     void SaveHistory();

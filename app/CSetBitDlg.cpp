@@ -1,4 +1,4 @@
-#include "CSetBitDlg.h"
+#include "app/CSetBitDlg.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -2,7 +2,7 @@
 // dialog and, after OK, reads the chosen width with GetBit. The dialog reads and writes no file.
 #pragma once
 
-#include "CSimpleDlg.h"
+#include "controls/CSimpleDlg.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "ClipboardText.h"
+#include "app/ClipboardText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // quorvel: the calculator window.
-#include "CQuorvelApp.h"
+#include "app/CQuorvelApp.h"
 
 int main(int argc, char** argv) {
     return theApp.Run(argc, argv);

@@ -1,10 +1,10 @@
 // Speed of the engine on long and deep texts and on the short expressions of a batch.
 
-#include "Calculation.h"
+#include "engine/Calculation.h"
 
 #include <benchmark/benchmark.h>
 
-#include "RepeatText.h"
+#include "tests/support/RepeatText.h"
 #include <string>
 
 namespace {

@@ -8,9 +8,9 @@
 // The engine is timed as the calculator and quorvel-eval use it: Calculate, which evaluates
 // and makes the result text or takes the message.
 
-#include "Calculation.h"
-#include "OnePassEvaluator.h"
-#include "ResultText.h"
+#include "engine/Calculation.h"
+#include "bench/OnePassEvaluator.h"
+#include "engine/ResultText.h"
 
 #include <algorithm>
 #include <chrono>

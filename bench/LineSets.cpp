@@ -18,7 +18,7 @@
 // hexadecimal, in both forms; its failing lines miss a ')', name something unknown or divide
 // by zero. Each of its lines is checked with the engine to fail or succeed as intended.
 
-#include "Calculation.h"
+#include "engine/Calculation.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalcValue.h"
-#include "ExprScanner.h"
-#include "ValueArithmetic.h"
+#include "engine/CalcValue.h"
+#include "engine/ExprScanner.h"
+#include "engine/ValueArithmetic.h"
 
 #include <cstddef>
 #include <string>

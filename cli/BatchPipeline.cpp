@@ -1,7 +1,7 @@
-#include "BatchPipeline.h"
+#include "cli/BatchPipeline.h"
 
-#include "StreamIo.h"
-#include "UsableCores.h"
+#include "cli/StreamIo.h"
+#include "cli/UsableCores.h"
 
 #include <cstring>
 #include <new>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BlockReader.h"
-#include "OutputBuffer.h"
-#include "ResultLines.h"
-#include "WorkerPool.h"
+#include "cli/BlockReader.h"
+#include "cli/OutputBuffer.h"
+#include "cli/ResultLines.h"
+#include "cli/WorkerPool.h"
 
 #include <condition_variable>
 #include <cstddef>

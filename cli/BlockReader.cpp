@@ -1,6 +1,6 @@
-#include "BlockReader.h"
+#include "cli/BlockReader.h"
 
-#include "StreamIo.h"
+#include "cli/StreamIo.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "LineReader.h"
+#include "cli/LineReader.h"
 
-#include "StreamIo.h"
+#include "cli/StreamIo.h"
 
 #include <cstring>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "OutputBuffer.h"
+#include "cli/OutputBuffer.h"
 
-#include "StreamIo.h"
+#include "cli/StreamIo.h"
 
 namespace {
 

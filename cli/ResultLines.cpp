@@ -1,7 +1,7 @@
-#include "ResultLines.h"
+#include "cli/ResultLines.h"
 
-#include "Calculation.h"
-#include "OtherFormats.h"
+#include "engine/Calculation.h"
+#include "engine/OtherFormats.h"
 
 bool AppendResultLines(std::string_view expression, const EvalSettings& settings,
                        std::string& out) {
@@ -9,15 +9,7 @@ bool AppendResultLines(std::string_view expression, const EvalSettings& settings
     out += calculation.text;
     out += '\n';
     if (calculation.ok && settings.formats) {
-        const std::string formats = calculation.bits32 ? OtherFormatsText(calculation.value32)
-                                                       : OtherFormatsText(calculation.value64);
-        std::string_view rest = formats;
-        for (std::size_t lineEnd; (lineEnd = rest.find("\r\n")) != std::string_view::npos;
-             rest.remove_prefix(lineEnd + 2)) {
-            out.append(rest.substr(0, lineEnd));
-            out += '\n';
-        }
-        out.append(rest);
+        out += OtherFormatsText(calculation, "\n");
         out += '\n';
     }
     return calculation.ok;

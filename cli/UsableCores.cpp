@@ -1,4 +1,4 @@
-#include "UsableCores.h"
+#include "cli/UsableCores.h"
 
 #include <thread>
 

@@ -1,10 +1,10 @@
 // quorvel-eval: the calculator's engine and result texts for scripts and batches.
 
-#include "BatchPipeline.h"
-#include "LineReader.h"
-#include "OutputBuffer.h"
-#include "ResultLines.h"
-#include "StreamIo.h"
+#include "cli/BatchPipeline.h"
+#include "cli/LineReader.h"
+#include "cli/OutputBuffer.h"
+#include "cli/ResultLines.h"
+#include "cli/StreamIo.h"
 
 #include <new>
 #include <string>

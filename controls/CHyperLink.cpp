@@ -1,7 +1,7 @@
-#include "CHyperLink.h"
+#include "controls/CHyperLink.h"
 
-#include "DialogTemplate.h"
-#include "UrlLauncher.h"
+#include "resources/DialogTemplate.h"
+#include "services/UrlLauncher.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "CImageList.h"
+#include "controls/CImageList.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "CMenuEx.h"
+#include "controls/CMenuEx.h"
 
-#include "CMenuExStyle.h"
-#include "MenuPlatform.h"
+#include "controls/CMenuExStyle.h"
+#include "controls/MenuPlatform.h"
 
 #include <QApplication>
 #include <QDialog>

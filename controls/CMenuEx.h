@@ -6,8 +6,8 @@
 // look: only popup items are owner-drawn.
 #pragma once
 
-#include "CImageList.h"
-#include "MenuTemplates.h"
+#include "controls/CImageList.h"
+#include "resources/MenuTemplates.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "CMenuExStyle.h"
+#include "controls/CMenuExStyle.h"
 
-#include "CMenuEx.h"
-#include "MenuPlatform.h"
-#include "OwnerDrawMenu.h"
+#include "controls/CMenuEx.h"
+#include "controls/MenuPlatform.h"
+#include "controls/OwnerDrawMenu.h"
 
 #include <QAction>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "CSimpleDlg.h"
+#include "controls/CSimpleDlg.h"
 
-#include "ProgramImages.h"
+#include "resources/ProgramImages.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // DoDataExchange and set themselves up in OnInitDialog, as the template-driven dialogs they are.
 #pragma once
 
-#include "DialogTemplate.h"
+#include "resources/DialogTemplate.h"
 
 #include <QDialog>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "CSmartCombo.h"
+#include "controls/CSmartCombo.h"
 
-#include "HistoryList.h"
-#include "ProgramImages.h"
+#include "resources/ProgramImages.h"
+#include "services/HistoryList.h"
 
 #include <QImage>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "MenuPlatform.h"
+#include "controls/MenuPlatform.h"
 
-#include "OwnerDrawMenu.h"
+#include "controls/OwnerDrawMenu.h"
 
 #include <QAction>
 #include <QActionEvent>

@@ -4,7 +4,7 @@
 // action, and its item data is the action's data().
 #pragma once
 
-#include "MenuTemplates.h"
+#include "resources/MenuTemplates.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "OwnerDrawMenu.h"
+#include "controls/OwnerDrawMenu.h"
 
-#include "MenuPlatform.h"
+#include "controls/MenuPlatform.h"
 
 #include <QAction>
 #include <QStyleOptionMenuItem>

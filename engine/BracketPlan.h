@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalcValue.h"
-#include "CharClass.h"
-#include "ExprErr.h"
+#include "engine/CalcValue.h"
+#include "engine/CharClass.h"
+#include "engine/ExprErr.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "Calculation.h"
+#include "engine/Calculation.h"
 
-#include "ExprErr.h"
-#include "ResultText.h"
-#include "TCalcExpr.h"
+#include "engine/ExprErr.h"
+#include "engine/ResultText.h"
+#include "engine/TCalcExpr.h"
 
 #include <new>
 

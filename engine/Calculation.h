@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcValue.h"
+#include "engine/CalcValue.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ExprErr.h"
+#include "engine/ExprErr.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BracketPlan.h"
-#include "CalcValue.h"
-#include "CharClass.h"
-#include "ExprErr.h"
+#include "engine/BracketPlan.h"
+#include "engine/CalcValue.h"
+#include "engine/CharClass.h"
+#include "engine/ExprErr.h"
 
 #include <charconv>
 #include <cstddef>
@@ -366,6 +366,7 @@ private:
     // rounded as IEEE 754 rounds, gives the nearest; longer literals go to from_chars. Out of
     // range means beyond the largest double when the whole part is not zero, else below the
     // smallest.
+    // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
     static double ParseReal(const char* start, const char* point, const char* end) {
         constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,

@@ -1,6 +1,7 @@
-#include "OtherFormats.h"
+#include "engine/OtherFormats.h"
 
-#include "CalcRules.h"
+#include "engine/CalcRules.h"
+#include "engine/Calculation.h"
 
 #include <array>
 #include <charconv>
@@ -67,25 +68,34 @@ template <typename U> std::string ByteCharacters(U bits) {
     return text;
 }
 
-template <typename T> std::string Render(const CalcValue<T>& value) {
+template <typename T> std::string Render(const CalcValue<T>& value, std::string_view lineEnd) {
     if (value.type == VALUE_NONE) {
         return {};
     }
     const T number = value.IsReal() ? ToInteger<T>(value.dValue) : value.nValue;
     const auto bits = static_cast<std::make_unsigned_t<T>>(number);
-    return "Decimal\t: " + GroupedDecimal(number) + "\r\n" + //
-           "Hex\t: 0x" + InBase(bits, 16, true) + "\r\n" +   //
-           "Octal\t: " + InBase(bits, 8, false) + "\r\n" +   //
-           "Binary\t: " + BinaryBytes(bits) + "\r\n" +       //
-           "Character\t: '" + ByteCharacters(bits) + "'";
+    std::string text = "Decimal\t: " + GroupedDecimal(number);
+    text.append(lineEnd).append("Hex\t: 0x").append(InBase(bits, 16, true));
+    text.append(lineEnd).append("Octal\t: ").append(InBase(bits, 8, false));
+    text.append(lineEnd).append("Binary\t: ").append(BinaryBytes(bits));
+    text.append(lineEnd).append("Character\t: '").append(ByteCharacters(bits)).append("'");
+    return text;
 }
 
 } // namespace
 
 std::string OtherFormatsText(const CalcValue<std::int32_t>& value) {
-    return Render(value);
+    return Render(value, "\r\n");
 }
 
 std::string OtherFormatsText(const CalcValue<std::int64_t>& value) {
-    return Render(value);
+    return Render(value, "\r\n");
+}
+
+std::string OtherFormatsText(const Calculation& calculation, std::string_view lineEnd) {
+    if (!calculation.ok) {
+        return {};
+    }
+    return calculation.bits32 ? Render(calculation.value32, lineEnd)
+                              : Render(calculation.value64, lineEnd);
 }

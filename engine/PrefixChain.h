@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalcRules.h"
-#include "CalcValue.h"
+#include "engine/CalcRules.h"
+#include "engine/CalcValue.h"
 
 // A run of prefix operators (+, -, ~) read before their operand and applied to it afterwards,
 // innermost (rightmost) first, in constant memory however long the run is.

@@ -1,9 +1,9 @@
-#include "TCalcExpr.h"
+#include "engine/TCalcExpr.h"
 
-#include "BracketPlan.h"
-#include "PrefixChain.h"
-#include "StackFirstMemory.h"
-#include "ValueArithmetic.h"
+#include "engine/BracketPlan.h"
+#include "engine/PrefixChain.h"
+#include "engine/StackFirstMemory.h"
+#include "engine/ValueArithmetic.h"
 
 #include <cstring>
 #include <typeinfo>
@@ -82,8 +82,8 @@ template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& v
     }
 }
 
-// unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
+    // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
     // Most operands are plain integers; this much is small enough to be inlined where the
     // call is known to reach this class's own operation.
     if (scanner.Peek() == TOKEN_INTEGER) {
@@ -95,6 +95,7 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
 }
 
 template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value& value) {
+    // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ), not a bare integer
     int token = scanner.Peek();
     PrefixChain<T> prefixes;
     while (token == '+' || token == '-' || token == '~') {
@@ -129,8 +130,9 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
     prefixes.ApplyTo(value);
 }
 
-// expression = sum { ("&" | "|" | "^" | "xor") sum } (end | ")" inside a pair)
+// Inside an inline pair, its ')' is the end of the text.
 template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value& value) {
+    // expression = sum { ("&" | "|" | "^" | "xor") sum } end
     ParseSum(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
@@ -149,8 +151,8 @@ template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value
     }
 }
 
-// sum = product { ("+" | "-" | "<<" | ">>") product }
 template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value) {
+    // sum = product { ("+" | "-" | "<<" | ">>") product }
     ParseProduct(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
@@ -239,8 +241,8 @@ template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, 
     arithmetic::Xor(result, right);
 }
 
-// product = factor { ("*" | "/" | "%") factor }
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
+    // product = factor { ("*" | "/" | "%") factor }
     ParseFactor(scanner, value);
     ApplyProductOperators(scanner, value);
 }
@@ -274,8 +276,8 @@ void TCalcExpr<T>::ApplySumOperator(Scanner& scanner, Value& left, Value& result
     }
 }
 
-// factor = unary
 template <typename T> void TCalcExpr<T>::ParseFactor(Scanner& scanner, Value& value) {
+    // factor = unary
     ParseFactorPeek(scanner, value);
 }
 
@@ -295,9 +297,10 @@ void TCalcExpr<T>::ApplyProductOperator(Scanner& scanner, Value& left, Value& re
     }
 }
 
-// factor = unary, then a look at the token behind it: a scanner error there comes before the
+// The look at the token behind the factor makes a scanner error there come before the
 // arithmetic of the operator that the factor completes.
 template <typename T> int TCalcExpr<T>::ParseFactorPeek(Scanner& scanner, Value& value) {
+    // factor = unary
     ParseUnary(scanner, value);
     return scanner.Peek();
 }

@@ -1,12 +1,25 @@
 #pragma once
 
-#include "CalcValue.h"
-#include "ExprErr.h"
-#include "ExprScanner.h"
+#include "engine/CalcValue.h"
+#include "engine/ExprErr.h"
+#include "engine/ExprScanner.h"
 
 #include <cstdint>
 #include <string_view>
 
+// The grammar, loosest level first. Every binary level is left-associative, and the power `^`
+// shares the loosest level with the bitwise operators, so 1+2^2 is 9 and 2*3^2 is 36; a prefix
+// binds tighter than any binary operator, so -2^2 is 4.
+//
+//   expression = sum { ("&" | "|" | "^" | "xor") sum } end ;
+//   sum        = product { ("+" | "-" | "<<" | ">>") product } ;
+//   product    = factor { ("*" | "/" | "%") factor } ;
+//   factor     = unary ;
+//   unary      = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ) ;
+//
+// `end` is the end of the text; the text inside a pair of brackets is an expression with an end
+// of its own. `xor` is a keyword; the tokens are ExprScanner's.
+//
 // The evaluator: recursive descent that computes while it parses, over integers of T's width
 // (std::int32_t or std::int64_t) and doubles. It has no state; one object evaluates any number
 // of texts. The operations are virtual, in a fixed order that belongs to the class.

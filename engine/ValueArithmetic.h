@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalcRules.h"
-#include "CalcValue.h"
+#include "engine/CalcRules.h"
+#include "engine/CalcValue.h"
 
 #include <cmath>
 

@@ -5,11 +5,11 @@
 //  - for texts shallow enough to recurse on, the same outcome as evaluating copied bracket
 //    texts afresh.
 
-#include "Calculation.h"
-#include "ExprErr.h"
-#include "NestedCopyCalcExpr.h"
-#include "OtherFormats.h"
-#include "ResultText.h"
+#include "engine/Calculation.h"
+#include "engine/ExprErr.h"
+#include "engine/OtherFormats.h"
+#include "engine/ResultText.h"
+#include "tests/engine/NestedCopyCalcExpr.h"
 
 #include <algorithm>
 #include <cstdint>

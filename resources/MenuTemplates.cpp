@@ -1,4 +1,4 @@
-#include "MenuTemplates.h"
+#include "resources/MenuTemplates.h"
 
 namespace {
 

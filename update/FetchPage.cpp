@@ -1,4 +1,4 @@
-#include "FetchPage.h"
+#include "update/FetchPage.h"
 
 #include <curl/curl.h>
 

@@ -1,8 +1,8 @@
-#include "RunUpdateCheck.h"
+#include "update/RunUpdateCheck.h"
 
-#include "AppFiles.h"
-#include "ModuleDir.h"
-#include "UpdateModule.h"
+#include "services/AppFiles.h"
+#include "services/ModuleDir.h"
+#include "update/UpdateModule.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "UpdateCheckChannel.h"
+#include "update/UpdateCheckChannel.h"
 
 #include <utility>
 

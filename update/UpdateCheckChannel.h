@@ -3,7 +3,7 @@
 // the dialog has closed the channel nothing of the worker gets through.
 #pragma once
 
-#include "UpdateDecision.h"
+#include "update/UpdateDecision.h"
 
 #include <functional>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "UpdateCheckThread.h"
+#include "update/UpdateCheckThread.h"
 
 #include <system_error>
 #include <thread>

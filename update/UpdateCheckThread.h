@@ -2,8 +2,8 @@
 // through the channel it shares with the dialog.
 #pragma once
 
-#include "FetchPage.h"
-#include "UpdateCheckChannel.h"
+#include "update/FetchPage.h"
+#include "update/UpdateCheckChannel.h"
 
 #include <memory>
 #include <string>

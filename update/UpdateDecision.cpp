@@ -1,7 +1,7 @@
-#include "UpdateDecision.h"
+#include "update/UpdateDecision.h"
 
-#include "FetchPage.h"
-#include "ScanReal.h"
+#include "services/ScanReal.h"
+#include "update/FetchPage.h"
 
 namespace {
 

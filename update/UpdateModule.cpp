@@ -1,4 +1,4 @@
-#include "UpdateModule.h"
+#include "update/UpdateModule.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "EvalRun.h"
+#include "tests/cli/EvalRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "RepeatText.h"
+#include "tests/support/RepeatText.h"
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>

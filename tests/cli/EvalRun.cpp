@@ -1,4 +1,4 @@
-#include "EvalRun.h"
+#include "tests/cli/EvalRun.h"
 
 #include <gtest/gtest.h>
 

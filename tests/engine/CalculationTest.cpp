@@ -1,6 +1,6 @@
-#include "Calculation.h"
+#include "engine/Calculation.h"
 
-#include "ResultText.h"
+#include "engine/ResultText.h"
 
 #include <gtest/gtest.h>
 

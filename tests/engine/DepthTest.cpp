@@ -1,9 +1,9 @@
-#include "EvalCase.h"
+#include "tests/engine/EvalCase.h"
 
 #include <functional>
 
 #ifndef _WIN32
-#include "RepeatText.h"
+#include "tests/support/RepeatText.h"
 #include <pthread.h>
 #endif
 

@@ -1,7 +1,7 @@
-#include "EvalCase.h"
+#include "tests/engine/EvalCase.h"
 
-#include "ExprErr.h"
-#include "TCalcExpr.h"
+#include "engine/ExprErr.h"
+#include "engine/TCalcExpr.h"
 
 #include <bit>
 

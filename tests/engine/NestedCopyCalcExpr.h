@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalcRules.h"
-#include "ExprErr.h"
-#include "TCalcExpr.h"
+#include "engine/CalcRules.h"
+#include "engine/ExprErr.h"
+#include "engine/TCalcExpr.h"
 
 #include <string>
 
@@ -26,6 +26,7 @@ public:
 
 protected:
     void ParseUnary(Scanner& scanner, Value& value) override {
+        // unary = ("+" | "-" | "~") unary | integer | real | "(" expression ")"
         const int token = scanner.Peek();
         ThrowIfFailed(scanner);
         scanner.Advance();

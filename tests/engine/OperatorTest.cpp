@@ -1,4 +1,4 @@
-#include "EvalCase.h"
+#include "tests/engine/EvalCase.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
-#include "OtherFormats.h"
+#include "engine/OtherFormats.h"
+
+#include "engine/Calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -105,5 +107,43 @@ TEST(OtherFormatsNone, NoValueGivesNoText) {
     EXPECT_EQ(OtherFormatsText(CalcValue<std::int32_t>()), "");
     EXPECT_EQ(OtherFormatsText(CalcValue<std::int64_t>()), "");
 }
+
+// The text of a calculation: its own width, the line end asked for, nothing after a failure.
+struct CalculationCase {
+    const char* name;
+    const char* expression;
+    bool bits32;
+    const char* lineEnd;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& stream, const CalculationCase& row) {
+    return stream << row.name;
+}
+
+class OtherFormatsOfCalculation : public ::testing::TestWithParam<CalculationCase> {};
+
+TEST_P(OtherFormatsOfCalculation, GivesTheLinesOfItsWidth) {
+    const CalculationCase& row = GetParam();
+    EXPECT_EQ(OtherFormatsText(Calculate(row.expression, row.bits32), row.lineEnd), row.expected);
+}
+
+const CalculationCase kCalculationCases[] = {
+    {"PlainLinesIn32Bits", "-1", true, "\n",
+     "Decimal\t: -1\nHex\t: 0xFFFFFFFF\nOctal\t: 37777777777\nBinary\t: " + kOnes32 +
+         "\nCharacter\t: '....'"},
+    {"CrLfIn64Bits", "-1", false, "\r\n",
+     "Decimal\t: -1\r\nHex\t: 0xFFFFFFFFFFFFFFFF\r\nOctal\t: 1777777777777777777777\r\n"
+     "Binary\t: " +
+         kOnes32 + " " + kOnes32 + "\r\nCharacter\t: '........'"},
+    {"RealResultTruncates", "3.14*(1+3)", true, "\n",
+     "Decimal\t: 12\nHex\t: 0xC\nOctal\t: 14\nBinary\t: 1100\nCharacter\t: '.'"},
+    {"FailureGivesNoText", "1/0", true, "\n", ""},
+    {"EmptyExpressionGivesNoText", "", false, "\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(OtherFormats, OtherFormatsOfCalculation,
+                         ::testing::ValuesIn(kCalculationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "EvalCase.h"
-#include "NestedCopyCalcExpr.h"
+#include "tests/engine/EvalCase.h"
+#include "tests/engine/NestedCopyCalcExpr.h"
 
 #include <random>
 #include <string>

@@ -1,7 +1,7 @@
-#include "EvalCase.h"
+#include "tests/engine/EvalCase.h"
 
-#include "ExprErr.h"
-#include "ExprScanner.h"
+#include "engine/ExprErr.h"
+#include "engine/ExprScanner.h"
 
 #include <cmath>
 #include <vector>

@@ -1,0 +1,287 @@
+#include "services/HistoryList.h"
+
+#include "tests/services/TestDir.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+HistoryList ListOf(const Entries& entries) {
+    HistoryList list;
+    for (const std::string& entry : entries) {
+        list.AddHistory(entry, true);
+    }
+    return list;
+}
+
+// "e1" .. "eN"
+Entries Numbered(int first, int last) {
+    Entries entries;
+    for (int i = first; i <= last; ++i) {
+        entries.push_back("e" + std::to_string(i));
+    }
+    return entries;
+}
+
+Entries Join(Entries a, const Entries& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct AddCase {
+    const char* name;
+    Entries before;
+    std::string text;
+    bool append;
+    Entries after;
+};
+
+void PrintTo(const AddCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AddHistoryTable : public testing::TestWithParam<AddCase> {};
+
+TEST_P(AddHistoryTable, KeepsOrderUniquenessAndCap) {
+    const AddCase& c = GetParam();
+    HistoryList list = ListOf(c.before);
+    ASSERT_EQ(c.before, list.entries());
+    list.AddHistory(c.text, c.append);
+    EXPECT_EQ(c.after, list.entries());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddHistoryTable,
+    testing::Values(
+        AddCase{"FirstEntry", {}, "1+1", false, {"1+1"}},
+        AddCase{"NewTextGoesFirst", {"A", "B"}, "C", false, {"C", "A", "B"}},
+        AddCase{"AppendedTextGoesLast", {"A", "B"}, "C", true, {"A", "B", "C"}},
+        AddCase{"PresentTextChangesPlacesWithFirst",
+                {"A", "B", "C", "D"},
+                "C",
+                false,
+                {"C", "B", "A", "D"}},
+        AddCase{"AppendingPresentTextAlsoExchanges", {"A", "B", "C"}, "B", true, {"B", "A", "C"}},
+        AddCase{"FirstAgainChangesNothing", {"A", "B"}, "A", false, {"A", "B"}},
+        AddCase{"ComparisonIsExact", {"a+1", "a+1 "}, "A+1", false, {"A+1", "a+1", "a+1 "}},
+        AddCase{"BlanksAreAnEntry", {"1"}, "  ", false, {"  ", "1"}},
+        AddCase{"EmptyTextIgnored", {"A"}, "", false, {"A"}},
+        AddCase{"SixteenGrowToSeventeen", Numbered(1, 16), "new", false,
+                Join({"new"}, Numbered(1, 16))},
+        AddCase{"SeventeenLoseTheLastBeforeInsertion", Numbered(1, 17), "new", false,
+                Join({"new"}, Numbered(1, 16))},
+        AddCase{"SeventeenAppendReplacesTheLast", Numbered(1, 17), "new", true,
+                Join(Numbered(1, 16), {"new"})},
+        AddCase{"LastOfSeventeenIsDroppedThenComesFirstAsNew", Numbered(1, 17), "e17", false,
+                Join({"e17"}, Numbered(1, 16))},
+        AddCase{"PresentTextWithSeventeenStillDropsTheLast", Numbered(1, 17), "e5", false,
+                Join({"e5", "e2", "e3", "e4", "e1"}, Numbered(6, 16))}),
+    [](const testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
+
+struct MatchCase {
+    const char* name;
+    Entries entries;
+    std::string text;
+    int expected;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FindHistoryMatchTable : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(FindHistoryMatchTable, FirstEntryBeginningWithTheText) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(c.expected, ListOf(c.entries).FindHistoryMatch(c.text));
+}
+
+const Entries kMatchList = {"1+1", "12", "1+2"};
+
+INSTANTIATE_TEST_SUITE_P(Table, FindHistoryMatchTable,
+                         testing::Values(MatchCase{"FirstOfSeveral", kMatchList, "1+", 0},
+                                         MatchCase{"WholeEntry", kMatchList, "1+2", 2},
+                                         MatchCase{"LaterEntry", kMatchList, "12", 1},
+                                         MatchCase{"NoEntry", kMatchList, "x", -1},
+                                         MatchCase{"LongerThanEveryEntry", kMatchList, "1+1+", -1},
+                                         MatchCase{"CaseSensitive", {"a+1"}, "A", -1},
+                                         MatchCase{"EmptyTextMatchesFirst", kMatchList, "", 0},
+                                         MatchCase{"EmptyList", {}, "", -1},
+                                         MatchCase{"MultibyteBytes", {"3×4", "3*4"}, "3\xc3", 0}),
+                         [](const testing::TestParamInfo<MatchCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(HistoryAccess, IndexPastTheEndIsEmpty) {
+    const HistoryList list = ListOf({"A"});
+    EXPECT_EQ("A", list[0]);
+    EXPECT_EQ("", list[1]);
+    EXPECT_EQ("", list[static_cast<std::size_t>(-1)]);
+}
+
+struct LoadCase {
+    const char* name;
+    std::string content;
+    Entries expected;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadHistoryTable : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadHistoryTable, SplitsAtEveryRunOfLineBreaks) {
+    const LoadCase& c = GetParam();
+    TestDir dir;
+    WriteBytes(dir.File("history.ini"), c.content);
+    HistoryList list;
+    list.LoadHistory(dir.File("history.ini"));
+    EXPECT_EQ(c.expected, list.entries());
+}
+
+std::string Lines(const Entries& entries) {
+    std::string text;
+    for (const std::string& entry : entries) {
+        text += entry + "\r\n";
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadHistoryTable,
+    testing::Values(
+        LoadCase{"EmptyFile", "", {}},
+        LoadCase{"WrittenByTheProgram", "2*3\r\n1+1\r\n", {"2*3", "1+1"}},
+        LoadCase{"LfLineEnds", "a\nb\n", {"a", "b"}}, LoadCase{"CrLineEnds", "a\rb\r", {"a", "b"}},
+        LoadCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
+        LoadCase{"BlankLinesAndRunsVanish", "\r\n\r\na\n\n\r\rb\r\n\n", {"a", "b"}},
+        LoadCase{"SpacesAndTabsBelongToTheLine", " \r\n\t1 \r\n", {" ", "\t1 "}},
+        LoadCase{"OnlyLineBreaks", "\r\n\n\r", {}},
+        LoadCase{"DuplicateOfFirstLineChangesNothing", "a\r\nb\r\na\r\n", {"a", "b"}},
+        LoadCase{"DuplicateOfLaterLineExchangesWithFirst", "a\r\nb\r\nb\r\n", {"b", "a"}},
+        LoadCase{"NulEndsTheContent", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}},
+        LoadCase{"NulFirstGivesNothing", std::string("\0a\r\n", 4), {}},
+        LoadCase{
+            "BytesKeptAsTheyAre", "\xff\xfe\r\n\xe4\xb8\xad\r\n", {"\xff\xfe", "\xe4\xb8\xad"}},
+        LoadCase{"SeventeenDistinctLinesKept", Lines(Numbered(1, 17)), Numbered(1, 17)},
+        LoadCase{"TwentyDistinctLinesGiveFirstSixteenAndLast", Lines(Numbered(1, 20)),
+                 Join(Numbered(1, 16), {"e20"})},
+        LoadCase{"MegabyteLineKept",
+                 std::string(3 << 20, 'm') + "\r\nb\r\n",
+                 {std::string(3 << 20, 'm'), "b"}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(LoadHistoryBound, LargeFileIsReadUpToTheBoundAndTheCutLineDropped) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    // Lines of 10 bytes: the bound falls inside one of them.
+    std::string content;
+    const int lineCount = static_cast<int>(HistoryList::kMaxHistoryFileBytes / 10) + 1000;
+    char line[16];
+    for (int i = 0; i < lineCount; ++i) {
+        std::snprintf(line, sizeof(line), "L%07d\r\n", i);
+        content += line;
+    }
+    WriteBytes(path, content);
+    const int lastWhole = static_cast<int>(HistoryList::kMaxHistoryFileBytes / 10) - 1;
+    ASSERT_NE(0u, HistoryList::kMaxHistoryFileBytes % 10) << "the bound must cut a line";
+
+    HistoryList list;
+    list.LoadHistory(path);
+    Entries expected;
+    for (int i = 0; i < 16; ++i) {
+        std::snprintf(line, sizeof(line), "L%07d", i);
+        expected.push_back(line);
+    }
+    std::snprintf(line, sizeof(line), "L%07d", lastWhole);
+    expected.push_back(line);
+    EXPECT_EQ(expected, list.entries());
+}
+
+TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
+    TestDir dir;
+    WriteBytes(dir.File("history.ini"), std::string(HistoryList::kMaxHistoryFileBytes + 1, 'x'));
+    HistoryList list;
+    list.LoadHistory(dir.File("history.ini"));
+    EXPECT_EQ(0u, list.size());
+}
+
+TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
+    TestDir dir;
+    WriteBytes(dir.File("plain"), "a\r\n");
+    ASSERT_EQ(0, mkfifo(dir.File("fifo").c_str(), 0600)); // would block a reader for ever
+    const std::string paths[] = {dir.File("history.ini"),
+                                 dir.path().string(),
+                                 dir.File("fifo"),
+                                 dir.File("plain") + "/history.ini",
+                                 dir.File(std::string(600, 'n')),
+                                 ""};
+    for (const std::string& path : paths) {
+        HistoryList list;
+        list.LoadHistory(path);
+        EXPECT_EQ(0u, list.size()) << path;
+    }
+    EXPECT_EQ((std::set<std::string>{"fifo", "plain"}), dir.Names()) << "loading never writes";
+}
+
+TEST(SaveHistory, WritesEveryEntryWithCrLfMostRecentFirst) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    HistoryList list;
+    list.AddHistory("1+1", false);
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ("1+1\r\n", ReadBytes(path));
+    list.AddHistory("2*3", false);
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ("2*3\r\n1+1\r\n", ReadBytes(path));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+TEST(SaveHistory, EmptyListWritesAnEmptyFile) {
+    TestDir dir;
+    WriteBytes(dir.File("history.ini"), "old\r\n");
+    ASSERT_TRUE(HistoryList().SaveHistory(dir.File("history.ini")));
+    EXPECT_EQ("", ReadBytes(dir.File("history.ini")));
+}
+
+TEST(SaveHistory, WhatIsWrittenReadsBackUnchanged) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const Entries entries = Join({" lead", "trail\t", "中文+1", "\xff"}, Numbered(1, 13));
+    ASSERT_TRUE(ListOf(entries).SaveHistory(path));
+    HistoryList loaded;
+    loaded.LoadHistory(path);
+    EXPECT_EQ(entries, loaded.entries());
+}
+
+TEST(SaveHistory, FailureLeavesNoFileBehind) {
+    TestDir dir;
+    WriteBytes(dir.File("plain"), "x");
+    const HistoryList list = ListOf({"1+1"});
+    EXPECT_FALSE(list.SaveHistory(dir.File("missing/history.ini")));
+    EXPECT_FALSE(list.SaveHistory(dir.File("plain") + "/history.ini"));
+    EXPECT_FALSE(list.SaveHistory(dir.path().string()));
+    EXPECT_EQ(std::set<std::string>{"plain"}, dir.Names());
+}
+
+TEST(SaveHistory, FullDiskKeepsTheOldHistoryWhole) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string before = Lines(Numbered(1, 17));
+    WriteBytes(path, before);
+    const HistoryList list = ListOf({std::string(8192, 'x'), "1+1"});
+    EXPECT_EQ(0, RunOnFullDisk(4096, [&] { return list.SaveHistory(path); }));
+    EXPECT_EQ(before, ReadBytes(path));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+} // namespace

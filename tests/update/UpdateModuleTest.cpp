@@ -1,0 +1,155 @@
+// Loading the update module: where it is looked for, what happens when it is missing or broken,
+// and that the real module's dialog runs with the calculator's config.ini, on the offscreen
+// platform against a real server on 127.0.0.1.
+#include "update/UpdateModule.h"
+#include "tests/update/TestHttpServer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch directory of the test's own, removed with it.
+class ScratchDir {
+public:
+    ScratchDir() {
+        char pattern[] = "/tmp/update-module-test-XXXXXX";
+        m_path = mkdtemp(pattern);
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    std::string File(const std::string& name, const std::string& content) const {
+        const std::string path = m_path + "/" + name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// The file of the C library, a real shared library without the module's entry.
+std::string SharedLibraryWithoutEntry() {
+    Dl_info info{};
+    dladdr(reinterpret_cast<void*>(&dlopen), &info);
+    return info.dli_fname != nullptr ? info.dli_fname : "";
+}
+
+template <typename Function> Function StandInFunction(const char* name) {
+    void* const module = dlopen(UPDATE_MODULE_STAND_IN, RTLD_NOW | RTLD_NOLOAD);
+    return module != nullptr ? reinterpret_cast<Function>(dlsym(module, name)) : nullptr;
+}
+
+struct CandidatesCase {
+    const char* name;
+    std::string appDir;
+    std::vector<std::string> expected;
+};
+
+class UpdateModuleCandidatesAre : public testing::TestWithParam<CandidatesCase> {};
+
+TEST_P(UpdateModuleCandidatesAre, BesideThenInstalled) {
+    EXPECT_EQ(GetParam().expected, UpdateModuleCandidates(GetParam().appDir));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UpdateModuleCandidatesAre,
+    testing::Values(
+        CandidatesCase{"InstalledBin",
+                       "/usr/bin",
+                       {"/usr/bin/quorvel-update.so", "/usr/bin/../lib/quorvel/quorvel-update.so"}},
+        CandidatesCase{"BuildFolder",
+                       "/home/u/build/bin",
+                       {"/home/u/build/bin/quorvel-update.so",
+                        "/home/u/build/bin/../lib/quorvel/quorvel-update.so"}},
+        // An executable directly in the root has the empty directory.
+        CandidatesCase{"Root", "", {"/quorvel-update.so", "/../lib/quorvel/quorvel-update.so"}}),
+    [](const testing::TestParamInfo<CandidatesCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(UpdateModule, NothingLoadableRunsNothing) {
+    const ScratchDir dir;
+    const std::vector<std::string> unusable = {
+        dir.Path() + "/missing.so",
+        dir.File("not-a-library.so", "this is no shared object\n"),
+        dir.File("empty.so", ""),
+        dir.Path(), // a directory
+        SharedLibraryWithoutEntry(),
+    };
+    ASSERT_FALSE(unusable.back().empty());
+    EXPECT_EQ(nullptr, LoadUpdateModuleEntry(unusable));
+    EXPECT_FALSE(RunUpdateCheckFromModule(unusable, dir.Path() + "/config.ini"));
+    EXPECT_FALSE(RunUpdateCheckFromModule({}, dir.Path() + "/config.ini"));
+}
+
+TEST(UpdateModule, TheFirstUsableCandidateGetsTheConfigPath) {
+    const ScratchDir dir;
+    const std::vector<std::string> candidates = {dir.Path() + "/missing.so",
+                                                 SharedLibraryWithoutEntry(),
+                                                 UPDATE_MODULE_STAND_IN, UPDATE_MODULE_REAL};
+    const std::string configPath = dir.Path() + "/config dir/config.ini";
+    ASSERT_TRUE(RunUpdateCheckFromModule(candidates, configPath));
+    const auto lastConfigPath = StandInFunction<const char* (*)()>("StandInLastConfigPath");
+    const auto calls = StandInFunction<int (*)()>("StandInCalls");
+    ASSERT_NE(nullptr, lastConfigPath);
+    ASSERT_NE(nullptr, calls);
+    EXPECT_EQ(configPath, lastConfigPath());
+    EXPECT_EQ(1, calls());
+    // Loaded once, it is found again and called again.
+    ASSERT_TRUE(RunUpdateCheckFromModule(candidates, "second"));
+    EXPECT_EQ(std::string("second"), lastConfigPath());
+    EXPECT_EQ(2, calls());
+}
+
+// The real module: its dialog reads the check address from the config.ini it is given, checks
+// it and says what it found, and the entry returns once the dialog is closed.
+TEST(UpdateModule, TheRealModuleChecksTheConfiguredAddress) {
+    TestHttpServer server;
+    server.Routes().Get("/v.txt", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("9.0", "text/plain");
+    });
+    server.Start();
+    const ScratchDir dir;
+    const std::string configPath =
+        dir.File("config.ini", "[Web]\r\nUpdateUrl=" + server.Url("/v.txt") + "\r\n");
+
+    QString shownMessage;
+    QString shownYes;
+    QTimer::singleShot(0, [&] {
+        QWidget* const dialog = QApplication::activeModalWidget();
+        ASSERT_NE(nullptr, dialog);
+        QLabel* const message = dialog->findChild<QLabel*>();
+        ASSERT_NE(nullptr, message);
+        const bool answered =
+            QTest::qWaitFor([message] { return message->text().startsWith("There is"); }, 20'000);
+        EXPECT_TRUE(answered);
+        shownMessage = message->text();
+        for (QPushButton* const button : dialog->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == "Yes") {
+                shownYes = button->text();
+            }
+        }
+        dialog->close();
+    });
+    ASSERT_TRUE(RunUpdateCheckFromModule({UPDATE_MODULE_REAL}, configPath));
+    EXPECT_EQ("There is a new version, would you like to check it out now?", shownMessage);
+    EXPECT_EQ("Yes", shownYes);
+}
+
+} // namespace

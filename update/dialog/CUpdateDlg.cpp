@@ -1,0 +1,127 @@
+#include "update/dialog/CUpdateDlg.h"
+
+#include "services/AppFiles.h"
+#include "services/UrlLauncher.h"
+#include "services/VersionInfo.h"
+#include "update/UpdateCheckChannel.h"
+#include "update/UpdateCheckThread.h"
+#include "update/UpdateDecision.h"
+#include "update/dialog/GetChildRectInParent.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+constexpr int kUpdateTemplate = 106;
+constexpr int IDC_MESSAGE = 1016;
+constexpr int IDC_YES = 1017;
+constexpr int IDC_CANCEL = 1020;
+
+int OpenInBrowser(const std::string& address) {
+    return OpenUrl(address.c_str(), SW_SHOW);
+}
+
+} // namespace
+
+CUpdateDlg::CUpdateDlg(QWidget* parent)
+    : CUpdateDlg(ReadWebAddresses(AppFilePath(kConfigFileName)), OpenInBrowser, parent) {}
+
+CUpdateDlg::CUpdateDlg(const WebAddresses& addresses, UrlOpener openUrl, QWidget* parent,
+                       FetchOptions fetchOptions)
+    : CSimpleDlg(kUpdateTemplate, parent), m_strCheckUrl(addresses.updateUrl),
+      m_strProductUrl(addresses.productUrl), m_openUrl(std::move(openUrl)),
+      m_fetchOptions(std::move(fetchOptions)) {}
+
+CUpdateDlg::~CUpdateDlg() {
+    CloseChannel();
+}
+
+void CUpdateDlg::DoDataExchange(bool saveAndValidate) {
+    CSimpleDlg::DoDataExchange(saveAndValidate);
+    m_stcMessage = GetDlgItemAs<QLabel>(IDC_MESSAGE);
+    m_btnCancel = GetDlgItemAs<QPushButton>(IDC_CANCEL);
+    m_btnYes = GetDlgItemAs<QPushButton>(IDC_YES);
+}
+
+bool CUpdateDlg::OnInitDialog() {
+    CSimpleDlg::OnInitDialog();
+    if (m_stcMessage == nullptr || m_btnCancel == nullptr || m_btnYes == nullptr) {
+        return true;
+    }
+    m_btnYes->hide();
+    m_btnCancel->show();
+    connect(m_btnYes, &QPushButton::clicked, this, &CUpdateDlg::OnYes);
+    connect(m_btnCancel, &QPushButton::clicked, this, &CUpdateDlg::OnCloseButton);
+
+    connect(&m_checkNotifier, &UpdateCheckNotifier::DecisionWaiting, this,
+            &CUpdateDlg::OnCheckFinished, Qt::QueuedConnection);
+    // Runs on the worker's thread, under the channel's lock, which Close takes before the
+    // notifier can go: it only queues the call, and a call still queued dies with the notifier.
+    UpdateCheckNotifier* const notifier = &m_checkNotifier;
+    m_channel =
+        std::make_shared<UpdateCheckChannel>([notifier] { emit notifier->DecisionWaiting(); });
+    // The bounds move to the worker; the dialog keeps no part of the fetch.
+    StartUpdateCheck(
+        UpdateCheckRequest{m_strCheckUrl, GetVersionNumber(), std::move(m_fetchOptions)},
+        m_channel);
+    return true;
+}
+
+void CUpdateDlg::OnCheckFinished() {
+    if (!m_channel) {
+        return;
+    }
+    const std::optional<UpdateDecision> decision = m_channel->Take();
+    if (!decision) {
+        return;
+    }
+    if (decision->state == UpdateState::CloseSilently) {
+        OnCancel();
+        return;
+    }
+    ShowDecision(*decision);
+}
+
+void CUpdateDlg::ShowDecision(const UpdateDecision& decision) {
+    m_stcMessage->setText(QString::fromStdString(decision.message));
+    if (decision.showYes) {
+        QRect cancelRect;
+        if (GetChildRectInParent(ClientArea(), m_btnCancel, cancelRect)) {
+            const YesNoPositions placed =
+                PlaceYesNo(ClientArea()->width(), cancelRect.width(), cancelRect.top());
+            m_btnCancel->move(placed.noLeft, placed.top);
+            m_btnYes->move(placed.yesLeft, placed.top);
+        }
+    }
+    m_btnCancel->setText(QString::fromStdString(decision.closeButton));
+    if (decision.showYes) {
+        m_btnYes->setText(QString::fromStdString(decision.yesButton));
+        m_btnYes->show();
+    }
+}
+
+void CUpdateDlg::OnYes() {
+    // A failed launch is not reported; the dialog closes anyway.
+    if (m_openUrl) {
+        m_openUrl(m_strProductUrl);
+    }
+    OnOK();
+}
+
+void CUpdateDlg::OnCloseButton() {
+    OnCancel();
+}
+
+void CUpdateDlg::CloseChannel() {
+    if (m_channel) {
+        m_channel->Close();
+    }
+}
+
+void CUpdateDlg::done(int result) {
+    CloseChannel();
+    CSimpleDlg::done(result);
+}
