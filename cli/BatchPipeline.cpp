@@ -1,5 +1,6 @@
 #include "cli/BatchPipeline.h"
 
+#include "cli/LineReader.h"
 #include "cli/StreamIo.h"
 #include "cli/UsableCores.h"
 
@@ -18,13 +19,6 @@ constexpr std::size_t kMostBytesInFlight = 4 * 1024 * 1024;
 unsigned WorkerCount() {
     const unsigned cores = UsableCores();
     return cores > 1 ? cores : 0;
-}
-
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    return line;
 }
 
 } // namespace

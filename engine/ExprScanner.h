@@ -56,11 +56,11 @@ public:
     }
     void Advance() { m_nToken = TOKEN_NONE; }
 
-    // With a '+' or '-' held whose operand is a plain decimal integer followed by another '+' or
-    // '-', a ')', a level-one operator or the end: consumes the operator and the integer, holds
-    // the token after it and yields the integer, in one step. Otherwise nothing changes and the
+    // With a binary operator held whose operand is a plain decimal integer followed by another
+    // operator of one byte, a ')' or the end: consumes the operator and the integer, holds the
+    // token after it and yields the integer, in one step. Otherwise nothing changes and the
     // tokens are read one by one. Nothing read here can fail.
-    bool TakeIntegerTerm(T& literal) {
+    bool TakeIntegerOperand(T& literal) {
         const char* p = m_pCursor;
         while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
             ++p;
@@ -79,9 +79,9 @@ public:
         int next = TOKEN_END;
         if (!AtEnd(p)) {
             next = static_cast<unsigned char>(*p);
-            if (next != '+' && next != '-' && next != ')' && next != '&' && next != '|' &&
-                next != '^') {
-                return false; // a product, a hex or real literal, a name...: one by one
+            if (next != '+' && next != '-' && next != '*' && next != '/' && next != '%' &&
+                next != ')' && next != '&' && next != '|' && next != '^') {
+                return false; // a hex or real literal, a name, a shift...: one by one
             }
             ++p;
         }

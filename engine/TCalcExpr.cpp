@@ -16,6 +16,9 @@ namespace arithmetic = value_arithmetic;
 // hundred bytes a level); deeper texts go by a BracketPlan, which needs no recursion.
 constexpr std::size_t kInlineDepth = 64;
 
+constexpr const char* kDivideByZero = "Divide By Zero Error";
+constexpr const char* kModuloByZero = "Modulo By Zero Error "; // with its blank
+
 // Whether the text nests brackets deeper than kInlineDepth. A text that short cannot.
 bool NestsDeeply(std::string_view text) {
     if (text.size() <= kInlineDepth) {
@@ -74,6 +77,13 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     return scanner.Failure();
 }
 
+// The text of a pair whose '(' was just read, where it stands; its ')' ends it.
+template <typename T> void TCalcExpr<T>::EvaluateInline(Scanner& scanner, Value& value) {
+    scanner.OpenBracket();
+    EvaluateText(scanner, value);
+    scanner.CloseBracket();
+}
+
 // Evaluates one whole text, with its own end check; a failure is left in the scanner.
 template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {
     ParseExpression(scanner, value);
@@ -86,9 +96,15 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
     // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
     // Most operands are plain integers; this much is small enough to be inlined where the
     // call is known to reach this class's own operation.
-    if (scanner.Peek() == TOKEN_INTEGER) {
+    const int token = scanner.Peek();
+    if (token == TOKEN_INTEGER) {
         scanner.Advance();
         value.SetInteger(scanner.IntegerLiteral());
+        return;
+    }
+    if (token == '(' && !scanner.UsesPlan()) {
+        scanner.Advance();
+        EvaluateInline(scanner, value);
         return;
     }
     ParseOtherUnary(scanner, value);
@@ -109,9 +125,7 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
         if (scanner.UsesPlan()) {
             scanner.ReadBracketed(value);
         } else {
-            scanner.OpenBracket();
-            EvaluateText(scanner, value);
-            scanner.CloseBracket();
+            EvaluateInline(scanner, value);
         }
         break;
     case TOKEN_INTEGER:
@@ -175,8 +189,12 @@ template <typename T> void TCalcExpr<T>::AddTerms(Scanner& scanner, Value& value
     for (int token = scanner.Peek(); token == '+' || token == '-'; token = scanner.Peek()) {
         Value right;
         T literal = 0;
-        if (scanner.TakeIntegerTerm(literal)) {
+        if (scanner.TakeIntegerOperand(literal)) {
             right.SetInteger(literal);
+            const int next = scanner.Peek();
+            if (next == '*' || next == '/' || next == '%') {
+                ApplyProductOperators(scanner, right); // the integer begins a product
+            }
         } else {
             scanner.Advance();
             if (scanner.Peek() != TOKEN_INTEGER) {
@@ -247,14 +265,31 @@ template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& v
     ApplyProductOperators(scanner, value);
 }
 
-// The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`.
+// The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`. With this
+// class's own operations, a factor that is a plain integer is taken with its operator in one
+// step, as ApplyProductOperator and CalcMultiply, CalcDivide or CalcModulo would take it.
 template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner, Value& value) {
     for (;;) {
         const int token = scanner.Peek();
         if (token != '*' && token != '/' && token != '%') {
             return;
         }
-        ApplyProductOperator(scanner, value, value);
+        T literal = 0;
+        if (!scanner.OwnOperations() || !scanner.TakeIntegerOperand(literal)) {
+            ApplyProductOperator(scanner, value, value);
+            continue;
+        }
+        Value right;
+        right.SetInteger(literal);
+        if (token == '*') {
+            arithmetic::Multiply(value, right);
+        } else if (literal == 0) {
+            scanner.Fail(token == '/' ? kDivideByZero : kModuloByZero);
+        } else if (token == '/') {
+            arithmetic::Divide(value, right);
+        } else {
+            arithmetic::Modulo(value, right);
+        }
     }
 }
 
@@ -353,7 +388,7 @@ template <typename T> void TCalcExpr<T>::CalcDivide(Scanner& scanner, Value& lef
     Value right;
     ParseFactor(scanner, right);
     if (arithmetic::IsZero(right)) {
-        return scanner.Fail("Divide By Zero Error");
+        return scanner.Fail(kDivideByZero);
     }
     result = left;
     arithmetic::Divide(result, right);
@@ -363,7 +398,7 @@ template <typename T> void TCalcExpr<T>::CalcModulo(Scanner& scanner, Value& lef
     Value right;
     ParseFactorPeek(scanner, right);
     if (arithmetic::IsZero(right)) {
-        return scanner.Fail("Modulo By Zero Error ");
+        return scanner.Fail(kModuloByZero);
     }
     result = left;
     arithmetic::Modulo(result, right);

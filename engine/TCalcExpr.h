@@ -76,6 +76,7 @@ private:
     // The operands that are no plain integer: prefixes, brackets, reals and the errors.
     [[gnu::noinline]] void ParseOtherUnary(Scanner& scanner, Value& value);
     void AddTerms(Scanner& scanner, Value& value);
+    void EvaluateInline(Scanner& scanner, Value& value);
     void ApplyProductOperators(Scanner& scanner, Value& value);
 };
 

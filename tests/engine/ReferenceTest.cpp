@@ -105,6 +105,17 @@ TEST(AgainstCopiedBrackets, ChosenTextsGiveTheSameValuesAndMessages) {
         "1+2 xor 3+4",
         "1-2^3",
         "1+2<<3",
+        "2*3*4-6/3/2+7%3*2",
+        "1+6/0+2",
+        "1+6%0",
+        "5/0 q",
+        "5/0)",
+        "2*0x10",
+        "8/2.0",
+        "3*4 q",
+        "(2*3)*(4/0)",
+        "-9223372036854775808/-1*2",
+        "7/2*2",
     };
     for (const char* text : texts) {
         ExpectSameAsCopies(text);
