@@ -77,6 +77,23 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     return scanner.Failure();
 }
 
+// Right behind a binary operator: an operand that is a literal, with the look at the token
+// behind it that ParseFactorPeek takes, as the operator's own operation would read it. False,
+// with nothing read, for any other operand.
+template <typename T> bool TCalcExpr<T>::ReadLiteralOperand(Scanner& scanner, Value& right) {
+    const int token = scanner.Peek();
+    if (token == TOKEN_INTEGER) {
+        right.SetInteger(scanner.IntegerLiteral());
+    } else if (token == TOKEN_REAL) {
+        right.SetReal(scanner.RealLiteral());
+    } else {
+        return false;
+    }
+    scanner.Advance();
+    scanner.Peek();
+    return true;
+}
+
 // The text of a pair whose '(' was just read, where it stands; its ')' ends it.
 template <typename T> void TCalcExpr<T>::EvaluateInline(Scanner& scanner, Value& value) {
     scanner.OpenBracket();
@@ -191,19 +208,16 @@ template <typename T> void TCalcExpr<T>::AddTerms(Scanner& scanner, Value& value
         T literal = 0;
         if (scanner.TakeIntegerOperand(literal)) {
             right.SetInteger(literal);
-            const int next = scanner.Peek();
-            if (next == '*' || next == '/' || next == '%') {
-                ApplyProductOperators(scanner, right); // the integer begins a product
-            }
         } else {
             scanner.Advance();
-            if (scanner.Peek() != TOKEN_INTEGER) {
+            if (!ReadLiteralOperand(scanner, right)) {
                 return token == '+' ? CalcAdd(scanner, value, value)
                                     : CalcSubtract(scanner, value, value);
             }
-            right.SetInteger(scanner.IntegerLiteral());
-            scanner.Advance();
-            ApplyProductOperators(scanner, right);
+        }
+        const int next = scanner.Peek();
+        if (next == '*' || next == '/' || next == '%') {
+            ApplyProductOperators(scanner, right); // the literal begins a product
         }
         if (token == '+') {
             arithmetic::Add(value, right);
@@ -274,16 +288,26 @@ template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner,
         if (token != '*' && token != '/' && token != '%') {
             return;
         }
-        T literal = 0;
-        if (!scanner.OwnOperations() || !scanner.TakeIntegerOperand(literal)) {
+        if (!scanner.OwnOperations()) {
             ApplyProductOperator(scanner, value, value);
             continue;
         }
         Value right;
-        right.SetInteger(literal);
+        T literal = 0;
+        if (scanner.TakeIntegerOperand(literal)) {
+            right.SetInteger(literal);
+        } else {
+            scanner.Advance();
+            if (!ReadLiteralOperand(scanner, right)) {
+                token == '*'   ? CalcMultiply(scanner, value, value)
+                : token == '/' ? CalcDivide(scanner, value, value)
+                               : CalcModulo(scanner, value, value);
+                continue;
+            }
+        }
         if (token == '*') {
             arithmetic::Multiply(value, right);
-        } else if (literal == 0) {
+        } else if (arithmetic::IsZero(right)) {
             scanner.Fail(token == '/' ? kDivideByZero : kModuloByZero);
         } else if (token == '/') {
             arithmetic::Divide(value, right);

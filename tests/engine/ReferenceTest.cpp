@@ -116,6 +116,12 @@ TEST(AgainstCopiedBrackets, ChosenTextsGiveTheSameValuesAndMessages) {
         "(2*3)*(4/0)",
         "-9223372036854775808/-1*2",
         "7/2*2",
+        "1+0x1F*2-1Fh%7+2.5*2",
+        "5/0.0",
+        "5%-0.0",
+        "1+0x",
+        "2*0xg",
+        "1+2.5q",
     };
     for (const char* text : texts) {
         ExpectSameAsCopies(text);
