@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-ensure_packages "${quorvel_build_packages[@]}" "${quorvel_test_packages[@]}"
+ensure_packages "${quorvel_build_packages[@]}" "${quorvel_package_packages[@]}" \
+    "${quorvel_test_packages[@]}"
 
 jobs=$(nproc)
 
@@ -26,7 +27,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=
     -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
 cmake --build build-fuzz --target engine_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus
-build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -timeout=10 build-fuzz/corpus fuzz/corpus \
+# -len_control=0: inputs reach the 4096-byte limit from the start instead of growing slowly
+# from the short seeds, so long texts are fuzzed in every run.
+build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -len_control=0 -timeout=10 \
+    build-fuzz/corpus fuzz/corpus \
     >build-fuzz/fuzz.log 2>&1 || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 tail -n 3 build-fuzz/fuzz.log
 
@@ -40,7 +44,13 @@ echo "== the update-check page names this version"
 version=$(sed -n 's/^project(Quorvel VERSION \([0-9]*\)\.\([0-9]*\)\.\([0-9]*\)\.\([0-9]*\).*/\1.\2\3\4/p' CMakeLists.txt)
 [ "$(head -n 1 site/version.txt)" = "$version" ] || { echo "site/version.txt is not $version" >&2; exit 1; }
 
+echo "== the program's images are made from their sources"
+python3 resources/tools/make_images.py --check
+
+echo "== the Debian package, built as Debian builds its own"
+deb=$(packaging/build-deb.sh build-deb | tail -n 1)
+
 echo "== install, package and the files of an installed calculator"
-tests/packaging/check-install.sh build
+tests/packaging/check-install.sh build "$deb"
 
 echo "All tests passed."

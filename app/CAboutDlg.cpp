@@ -1,19 +1,20 @@
 #include "app/CAboutDlg.h"
 
+#include "controls/ProgramPalette.h"
 #include "services/AppFiles.h"
 #include "services/VersionInfo.h"
 #include "services/WebAddresses.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-// The link keeps the default colouring of a static text instead of the dialog's own grey.
+// The link keeps the default colouring of a static text, the face colour of controls, instead of
+// the dialog's own grey.
 void UseDefaultStaticColouring(QWidget& control) {
     QPalette palette = control.palette();
-    palette.setColor(QPalette::Window, QApplication::palette(&control).color(QPalette::Window));
+    palette.setColor(QPalette::Window, QColor(kControlFace));
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }

@@ -3,6 +3,7 @@
 #include "app/BusWarmUp.h"
 #include "app/CQuorvelDlg.h"
 #include "app/FontWarmUp.h"
+#include "controls/ProgramPalette.h"
 #include "services/ModuleDir.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ bool CQuorvelApp::InitInstance() {
     FontWarmUp fonts;
     QApplication application(m_argc, m_argv);
     QApplication::setStyle(new NoOverflowIconStyle);
+    UseProgramPalette();
     fonts.LoadFontList();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     {

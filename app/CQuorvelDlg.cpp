@@ -62,7 +62,8 @@ bool ReadOption(std::string_view key, std::string_view defaultValue) {
 
 } // namespace
 
-CQuorvelDlg::CQuorvelDlg(QWidget* parent) : CSimpleDlg(kTemplateId, parent) {
+CQuorvelDlg::CQuorvelDlg(QWidget* parent)
+    : CSimpleDlg(kTemplateId, parent, IconLookup::AfterFirstPaint) {
     // A main window of its own: a task-bar entry, a minimise box, no resizing, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -154,23 +155,32 @@ void CQuorvelDlg::SetUpMenu() {
         }
         if (auto* popup = qobject_cast<QMenu*>(entry->pSubMenu->GetSafeHmenu())) {
             connect(popup, &QMenu::aboutToShow, this, [this] { OnInitMenuPopup(); });
+            // The popup reports every chosen item, by mouse, key or a screen reader's press
+            // (the menu bar hears only of the first two). The command runs once the choice is
+            // over, as a posted command does, so a press that opens a dialog returns at once.
+            connect(popup, &QMenu::triggered, this, [this](QAction* action) {
+                const std::uint32_t id = MenuPlatform::GetCommandId(action);
+                QMetaObject::invokeMethod(
+                    this, [this, id] { OnMenuCommand(id); }, Qt::QueuedConnection);
+            });
         }
     }
-    connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {
-        switch (MenuPlatform::GetCommandId(action)) {
-        case ID_APP_ABOUT:
-            OnAbout();
-            break;
-        case ID_CHECKUPDATE:
-            OnCheckUpdate();
-            break;
-        case ID_HELP:
-            OnHelpPage();
-            break;
-        default:
-            break;
-        }
-    });
+}
+
+void CQuorvelDlg::OnMenuCommand(std::uint32_t id) {
+    switch (id) {
+    case ID_APP_ABOUT:
+        OnAbout();
+        break;
+    case ID_CHECKUPDATE:
+        OnCheckUpdate();
+        break;
+    case ID_HELP:
+        OnHelpPage();
+        break;
+    default:
+        break;
+    }
 }
 
 void CQuorvelDlg::OnInitMenuPopup() {
@@ -200,7 +210,7 @@ void CQuorvelDlg::OnCheckUpdate() {
 
 void CQuorvelDlg::OnHelpPage() {
     const std::string address =
-        ReadWebAddresses(ConfigPath()).helpUrl + "?ver=" + GetVersionText(nullptr, true);
+        HelpPageAddress(ReadWebAddresses(ConfigPath()).helpUrl, GetVersionText(nullptr, true));
     OpenUrl(address.c_str(), SW_SHOW);
 }
 

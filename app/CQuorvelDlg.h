@@ -80,6 +80,8 @@ protected:
 
 private:
     void SetUpMenu();
+    // A command chosen from the menu bar's popups.
+    void OnMenuCommand(std::uint32_t id);
     // Runs whenever a popup of the menu bar is about to show, after the popup has synchronised
     // its items and before it measures them.
     void OnInitMenuPopup();

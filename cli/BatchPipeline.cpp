@@ -27,7 +27,8 @@ BatchPipeline::BatchPipeline(EvalSettings settings, OutputBuffer& output)
     : m_settings(settings), m_output(output), m_pool(WorkerCount()) {}
 
 bool BatchPipeline::Run() {
-    for (;;) {
+    // Once the output has failed, evaluating more would only be thrown away.
+    while (!m_output.Failed()) {
         if (!InputReady()) {
             // Someone may be feeding the input line by line: answer what came so far first.
             WriteAll();

@@ -21,10 +21,11 @@ class BatchPipeline {
 public:
     BatchPipeline(EvalSettings settings, OutputBuffer& output);
 
-    // Reads standard input to its end. True when every line evaluated. Throws std::bad_alloc
-    // when memory ran out for the output of a chunk.
+    // Reads standard input to its end, or until a write of the output fails. True when every
+    // line evaluated. Throws std::bad_alloc when memory ran out for the output of a chunk.
     bool Run();
-    bool ReadFailed() const { return m_reader.ReadFailed(); }
+    // The code of the read error that ended the input, 0 when it ended normally.
+    int ReadError() const { return m_reader.ReadError(); }
 
 private:
     struct Chunk {

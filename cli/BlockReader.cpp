@@ -37,11 +37,11 @@ void BlockReader::Fill(InputBlock& block, std::size_t wanted) {
     bool readOnce = false;
     while (!m_bAtEnd && block.size < wanted && (!readOnce || InputReady())) {
         block.Reserve(block.size + kReadBytes);
-        const std::ptrdiff_t count = ReadInput(block.data.get() + block.size, block.capacity - block.size);
+        const std::ptrdiff_t count =
+            ReadInput(block.data.get() + block.size, block.capacity - block.size, m_nReadError);
         readOnce = true;
         if (count <= 0) {
             m_bAtEnd = true;
-            m_bReadFailed = count < 0;
             return;
         }
         block.size += static_cast<std::size_t>(count);

@@ -22,7 +22,8 @@ class BlockReader {
 public:
     // The next block, into `block`, whose buffer is reused; false at the end of input.
     bool Next(InputBlock& block);
-    bool ReadFailed() const { return m_bReadFailed; }
+    // The code of the read error that ended the input, 0 when it ended normally.
+    int ReadError() const { return m_nReadError; }
 
 private:
     // Reads until the block holds `wanted` bytes, the end comes, or a read would wait; at
@@ -31,5 +32,5 @@ private:
 
     std::string m_strCarry; // the start of a line that the last block did not hold whole
     bool m_bAtEnd = false;
-    bool m_bReadFailed = false;
+    int m_nReadError = 0;
 };

@@ -21,10 +21,9 @@ bool LineReader::Fill() {
     if (!InputReady()) {
         m_beforeWait();
     }
-    const std::ptrdiff_t count = ReadInput(m_buffer.data(), m_buffer.size());
+    const std::ptrdiff_t count = ReadInput(m_buffer.data(), m_buffer.size(), m_nReadError);
     if (count <= 0) {
         m_bAtEnd = true;
-        m_bReadFailed = count < 0;
         return false;
     }
     m_nStart = 0;

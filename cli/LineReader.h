@@ -24,7 +24,8 @@ public:
     // The next line without its LF or CR LF, valid until the next call; false at the end.
     bool Next(std::string_view& line);
 
-    bool ReadFailed() const { return m_bReadFailed; }
+    // The code of the read error that ended the input, 0 when it ended normally.
+    int ReadError() const { return m_nReadError; }
 
 private:
     bool Fill();
@@ -36,5 +37,5 @@ private:
     std::string m_strPartial; // the start of a line that runs past the buffer
     std::string m_strLine;    // a line pieced together from several blocks
     bool m_bAtEnd = false;
-    bool m_bReadFailed = false;
+    int m_nReadError = 0;
 };

@@ -26,9 +26,8 @@ void OutputBuffer::Flush() {
     if (m_strPending.empty()) {
         return;
     }
-    // After a failed write (a closed pipe) the rest is dropped rather than retried.
-    if (!m_bFailed && !WriteOutput(m_strPending)) {
-        m_bFailed = true;
+    if (m_nWriteError == 0) {
+        m_nWriteError = WriteOutput(m_strPending);
     }
     m_strPending.clear();
 }

@@ -17,10 +17,12 @@ public:
     void Commit();
     void Flush();
 
-    bool Failed() const { return m_bFailed; }
+    // After the first failed write nothing more is written: what follows is dropped.
+    bool Failed() const { return m_nWriteError != 0; }
+    int WriteError() const { return m_nWriteError; }
 
 private:
     std::string m_strPending;
     bool m_bWriteEachLine;
-    bool m_bFailed = false;
+    int m_nWriteError = 0; // the code of the failed write, 0 while every write succeeded
 };

@@ -34,32 +34,39 @@ bool IsTerminal(int fd) {
 }
 #endif
 
-bool WriteAll(int fd, std::string_view data) {
+int WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const std::ptrdiff_t written = WriteFd(fd, data.data(), data.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
-        if (written <= 0) {
-            return false;
+        if (written < 0) {
+            return errno;
+        }
+        if (written == 0) {
+            return EIO; // nothing taken and no reason given: trying again would never end
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return 0;
 }
 
 } // namespace
 
-std::ptrdiff_t ReadInput(char* buffer, std::size_t size) {
+std::ptrdiff_t ReadInput(char* buffer, std::size_t size, int& error) {
     for (;;) {
         const std::ptrdiff_t count = ReadFd(0, buffer, size);
-        if (count >= 0 || errno != EINTR) {
-            return count < 0 ? -1 : count;
+        if (count >= 0) {
+            return count;
+        }
+        if (errno != EINTR) {
+            error = errno;
+            return -1;
         }
     }
 }
 
-bool WriteOutput(std::string_view data) {
+int WriteOutput(std::string_view data) {
     return WriteAll(1, data);
 }
 

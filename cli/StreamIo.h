@@ -5,11 +5,12 @@
 
 // The few calls into the system that the command-line tool makes, on the standard streams.
 
-// Reads what is available, at most `size` bytes; 0 at the end of input, -1 on an error.
-std::ptrdiff_t ReadInput(char* buffer, std::size_t size);
+// Reads what is available, at most `size` bytes; 0 at the end of input, -1 on an error, with
+// the error's code in `error`.
+std::ptrdiff_t ReadInput(char* buffer, std::size_t size, int& error);
 
-// Writes all of `data` to standard output; false when that failed.
-bool WriteOutput(std::string_view data);
+// Writes all of `data` to standard output; 0 when it was written, else the error's code.
+int WriteOutput(std::string_view data);
 
 // Writes to standard error, ignoring failures (there is nowhere left to report them).
 void WriteError(std::string_view data);

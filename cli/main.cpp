@@ -6,6 +6,7 @@
 #include "cli/ResultLines.h"
 #include "cli/StreamIo.h"
 
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ constexpr std::string_view kUsage =
     "  --            take every later argument as an expression (one may begin with --)\n"
     "\n"
     "Exit status: 0 when every expression evaluated, 1 when one failed or was empty,\n"
-    "2 for a usage error.\n";
+    "2 for a usage error, 3 when writing the output or reading the input failed.\n";
 
 struct Options {
     bool bits32 = false;
@@ -75,6 +76,20 @@ Options ParseArguments(int argc, char** argv) {
     return options;
 }
 
+// A failed write or read stops the tool at once and has an exit status of its own, so that a
+// script can tell a lost output from an expression that failed.
+constexpr int kExitStreamError = 3;
+
+int ReportStreamError(std::string_view what, int error) {
+    WriteError("quorvel-eval: " + std::string(what) + " error: " + std::strerror(error) + "\n");
+    return kExitStreamError;
+}
+
+int WriteAndExit(std::string_view text) {
+    const int error = WriteOutput(text);
+    return error == 0 ? 0 : ReportStreamError("write", error);
+}
+
 int Run(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
     if (!options.error.empty()) {
@@ -83,45 +98,54 @@ int Run(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        return WriteOutput(kUsage) ? 0 : 1;
+        return WriteAndExit(kUsage);
     }
     if (options.version) {
-        return WriteOutput("quorvel-eval " QUORVEL_VERSION "\n") ? 0 : 1;
+        return WriteAndExit("quorvel-eval " QUORVEL_VERSION "\n");
     }
 
     const EvalSettings settings{options.bits32, options.formats};
     const bool eachLineAtOnce = OutputIsTerminal();
     OutputBuffer output(eachLineAtOnce);
     bool allEvaluated = true;
+    int readError = 0;
     if (!options.expressions.empty()) {
         for (const std::string_view expression : options.expressions) {
+            if (output.Failed()) {
+                break;
+            }
             allEvaluated =
                 AppendResultLines(expression, settings, output.Pending()) && allEvaluated;
             output.Commit();
         }
     } else {
-        bool readFailed = false;
         if (eachLineAtOnce) {
             // Someone is watching: each answer as soon as its line has come.
             LineReader input([&] { output.Flush(); });
             std::string_view line;
-            while (input.Next(line)) {
+            while (!output.Failed() && input.Next(line)) {
                 allEvaluated = AppendResultLines(line, settings, output.Pending()) && allEvaluated;
                 output.Commit();
             }
-            readFailed = input.ReadFailed();
+            readError = input.ReadError();
         } else {
             BatchPipeline pipeline(settings, output);
             allEvaluated = pipeline.Run();
-            readFailed = pipeline.ReadFailed();
+            readError = pipeline.ReadError();
         }
-        if (readFailed) {
-            WriteError("quorvel-eval: cannot read standard input\n");
-            allEvaluated = false;
+        // The lines read before a read error are still answered; the error is what is reported.
+        if (output.Failed()) {
+            readError = 0;
         }
     }
     output.Flush();
-    return allEvaluated && !output.Failed() ? 0 : 1;
+    if (readError != 0) {
+        return ReportStreamError("read", readError);
+    }
+    if (output.Failed()) {
+        return ReportStreamError("write", output.WriteError());
+    }
+    return allEvaluated ? 0 : 1;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "controls/CHyperLink.h"
 
+#include "controls/CHyperLinkAccessible.h"
 #include "resources/DialogTemplate.h"
 #include "services/UrlLauncher.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -61,6 +63,10 @@ const char* LaunchErrorText(int launchCode) {
 
 CHyperLink::CHyperLink(QWidget* parent)
     : QLabel(parent), m_crHover(SystemHighlight()), m_launcher(OpenWithBrowser) {
+    // Assistive tools see a link, not the plain text a label would give them.
+    static const bool accessibleAsLink =
+        (QAccessible::installFactory(&CHyperLinkAccessible::Create), true);
+    static_cast<void>(accessibleAsLink);
     setTextFormat(Qt::PlainText);
 }
 

@@ -84,6 +84,9 @@ protected:
     virtual void ShowOpenError(int launchCode);
 
 private:
+    // A screen reader's press opens the link as a click does.
+    friend class CHyperLinkAccessible;
+
     void BuildLinkFont();
     void LoadHandCursor();
     void OnSetCursor();

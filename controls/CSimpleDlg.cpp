@@ -1,10 +1,12 @@
 #include "controls/CSimpleDlg.h"
 
 #include "resources/ProgramImages.h"
+#include "controls/ProgramPalette.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -21,11 +24,11 @@
 
 namespace {
 
-const QColor kDialogGrey(246, 246, 246);
+const QColor kDialogGrey(kDialogBackground);
 
 // The caption and task-bar sizes, from the pixels compiled in: no image decoder has to start
 // before the first window shows. The large picture is for the desktop's launchers.
-QIcon ProgramIcon() {
+QIcon CompiledInIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         const RawImage raw = ProgramIconImage(size);
@@ -37,6 +40,8 @@ QIcon ProgramIcon() {
     }
     return icon;
 }
+
+const QString kIconName = QStringLiteral("quorvel");
 
 // The rounding of a 32-bit multiply-then-divide, as dialog units are mapped.
 int MulDiv(int number, int numerator, int denominator) {
@@ -92,22 +97,40 @@ void PaintReadOnlyGrey(QWidget* widget) {
 
 } // namespace
 
-CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent)
-    : QDialog(parent), m_template(FindDialogTemplate(templateId)) {
+CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent, IconLookup iconLookup)
+    : QDialog(parent), m_template(FindDialogTemplate(templateId)),
+      m_iconThemePending(iconLookup == IconLookup::AfterFirstPaint) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(DialogFont());
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(m_iconThemePending ? CompiledInIcon()
+                                     : QIcon::fromTheme(kIconName, CompiledInIcon()));
     if (m_template != nullptr) {
         setWindowTitle(QString::fromUtf8(m_template->caption));
     }
     ApplyDialogLook();
 }
 
+bool CSimpleDlg::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Paint && m_iconThemePending) {
+        // Queued, so the first picture reaches the screen before the theme is read.
+        m_iconThemePending = false;
+        QTimer::singleShot(0, this, &CSimpleDlg::FollowIconTheme);
+    }
+    return handled;
+}
+
+void CSimpleDlg::FollowIconTheme() {
+    if (QIcon::hasThemeIcon(kIconName)) {
+        setWindowIcon(QIcon::fromTheme(kIconName));
+    }
+}
+
 void CSimpleDlg::ApplyDialogLook() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kDialogGrey);
-    setPalette(palette);
+    // Set on the dialog itself, the colours reach every control in it whatever palettes the
+    // desktop gives single widget classes.
+    setPalette(ProgramPalette());
     setAutoFillBackground(true);
 }
 
@@ -254,11 +277,53 @@ void CSimpleDlg::BuildControls() {
         }
     }
 
+    NameBoxesByTheirLabels(created);
+
     if (auto* ok = GetDlgItemAs<QPushButton>(IDOK)) {
         connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     }
     if (auto* cancel = GetDlgItemAs<QPushButton>(IDCANCEL)) {
         connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    }
+}
+
+void CSimpleDlg::NameBoxesByTheirLabels(
+    const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created) {
+    const auto frames = [](const ControlTemplate& group, const ControlTemplate& control) {
+        return control.x >= group.x && control.y >= group.y &&
+               control.x + control.cx <= group.x + group.cx && control.y < group.y + group.cy;
+    };
+    for (std::size_t at = 0; at < created.size(); ++at) {
+        const auto [control, widget] = created[at];
+        if (control->kind != ControlKind::Edit && control->kind != ControlKind::ComboBox) {
+            continue;
+        }
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        // A box's label is the static text just before it in the template; as the label's buddy
+        // the box is named by whatever the label says at the time.
+        auto* label = at > 0 && created[at - 1].first->kind == ControlKind::Static
+                          ? qobject_cast<QLabel*>(created[at - 1].second)
+                          : nullptr;
+        if (label != nullptr) {
+            label->setBuddy(widget);
+            if (combo != nullptr && combo->lineEdit() != nullptr) {
+                combo->lineEdit()->setAccessibleName(label->text());
+            }
+            continue;
+        }
+        // Otherwise the group box that frames it names it; a title does not change.
+        for (const auto& [other, otherWidget] : created) {
+            auto* group = qobject_cast<QGroupBox*>(otherWidget);
+            if (group != nullptr && other->kind == ControlKind::GroupBox &&
+                frames(*other, *control)) {
+                const QString title = group->title();
+                widget->setAccessibleName(title);
+                if (combo != nullptr && combo->lineEdit() != nullptr) {
+                    combo->lineEdit()->setAccessibleName(title);
+                }
+                break;
+            }
+        }
     }
 }
 

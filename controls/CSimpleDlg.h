@@ -4,6 +4,7 @@
 // DoDataExchange and set themselves up in OnInitDialog, as the template-driven dialogs they are.
 #pragma once
 
+#include "controls/ProgramPalette.h"
 #include "resources/DialogTemplate.h"
 
 #include <QDialog>
@@ -11,13 +12,22 @@
 #include <QPoint>
 #include <QRect>
 
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 class CSimpleDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CSimpleDlg(int templateId, QWidget* parent = nullptr);
+    // When a dialog takes the program icon from the desktop's icon theme, which may draw the
+    // program its own way. Reading the theme costs several milliseconds the first time, so the
+    // first window shows the icon compiled in and turns to the theme's once it has drawn itself.
+    enum class IconLookup { AtOnce, AfterFirstPaint };
+
+    explicit CSimpleDlg(int templateId, QWidget* parent = nullptr,
+                        IconLookup iconLookup = IconLookup::AtOnce);
 
     // Builds the controls and runs DoDataExchange and OnInitDialog once; DoModal calls it, and
     // tests call it to look at a dialog without running its loop.
@@ -42,7 +52,7 @@ public:
     // The widget the controls sit on; a menu bar, when there is one, sits above it.
     QWidget* ClientArea() const { return m_client; }
 
-    static constexpr int kBackground = 0xF6F6F6;
+    static constexpr int kBackground = static_cast<int>(kDialogBackground & 0xFFFFFF);
 
     void reject() override;
 
@@ -57,12 +67,20 @@ protected:
 
     const DialogTemplate* Template() const { return m_template; }
 
+    bool event(QEvent* event) override;
+
 private:
     static QRect MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy);
     void BuildControls();
+    // Gives each edit and combo box, which show no text of their own, the name a screen reader
+    // announces: from its label, or from the group box around it.
+    void NameBoxesByTheirLabels(
+        const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
     void ApplyDialogLook();
+    void FollowIconTheme();
 
     const DialogTemplate* m_template;
     QWidget* m_client = nullptr;
     bool m_created = false;
+    bool m_iconThemePending;
 };

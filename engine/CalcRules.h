@@ -2,7 +2,7 @@
 
 // What the operators compute, apart from the grammar: integer arithmetic wraps in the width
 // (done in the unsigned type, so it is never undefined), reals follow IEEE 754 with one NaN rule
-// for every processor.
+// for every processor, which the power narrows where the standard pow gives a number.
 
 #include <bit>
 #include <cmath>
@@ -71,6 +71,15 @@ template <typename Operation> double RealOperation(double a, double b, Operation
     }
     const double result = operation(a, b);
     return std::isnan(result) ? DefaultNaN() : result;
+}
+
+// The real power keeps the standard pow's answers for NaN operands: anything to the power zero
+// (either sign) and 1 to any power are 1. Every other NaN operand follows the shared rule.
+inline double RealPower(double base, double exponent) {
+    if (exponent == 0.0 || base == 1.0) {
+        return 1.0;
+    }
+    return RealOperation(base, exponent, [](double a, double b) { return std::pow(a, b); });
 }
 
 // The integer power: for a positive exponent the exact power modulo 2 to the width (by repeated

@@ -84,8 +84,11 @@ template <typename T> void Modulo(CalcValue<T>& left, const CalcValue<T>& right)
 }
 
 template <typename T> void Power(CalcValue<T>& left, const CalcValue<T>& right) {
-    Combine(left, right, calc::IntPower<T>,
-            [](double base, double exponent) { return std::pow(base, exponent); });
+    if (BothIntegers(left, right)) {
+        left.SetInteger(calc::IntPower<T>(left.nValue, right.nValue));
+    } else {
+        left.SetReal(calc::RealPower(AsReal(left), AsReal(right)));
+    }
 }
 
 template <typename T> void And(CalcValue<T>& left, const CalcValue<T>& right) {

@@ -6,11 +6,16 @@ quorvel_build_packages=(
     qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev
     fonts-wqy-microhei
 )
+# What packaging/build-deb.sh needs on top: dpkg-buildflags and dpkg-shlibdeps.
+quorvel_package_packages=(
+    dpkg-dev
+)
 quorvel_test_packages=(
     googletest libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream lintian librsvg2-bin
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 
 ensure_packages() {

@@ -11,6 +11,8 @@ struct AppFilesPlace {
     std::string appDir;        // the executable's directory, g_szAppDir
     bool appDirHoldsFiles;     // config.ini or history.ini is there already
     bool appDirWritable;       // the user may create files there
+    bool appDirInBuildTree;    // the executable is the one a build made, in its bin/ folder
+    std::string installPrefix; // the prefix the program was built to be installed into
     std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
     std::string home;          // $HOME
 };
@@ -18,9 +20,14 @@ struct AppFilesPlace {
 // The place as it is now: g_szAppDir, the files in it, its permissions and the environment.
 AppFilesPlace CurrentAppFilesPlace();
 
-// Beside the executable when it holds the files already or the user may write there (a
-// portable copy, a build folder); otherwise the user's configuration folder, so that a
-// system-wide install still keeps its settings and history.
+// True for a directory that belongs to the system's installed software: the install prefix, /usr,
+// /bin, /sbin, /lib* or /opt, or anything below them. Paths are compared by whole components.
+bool IsSoftwareDirectory(std::string_view directory, std::string_view installPrefix);
+
+// Beside the executable when it holds the files already (a portable copy), or when the user may
+// write there and it is no system software directory (a copy of one's own, a build folder);
+// otherwise the user's configuration folder. Root may write anywhere, so writability alone
+// never puts the files into /usr/bin.
 std::string ChooseAppFilesDirectory(const AppFilesPlace& place);
 
 // The full path of one of the program's own files, built afresh at each use; the one place that

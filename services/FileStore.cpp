@@ -1,19 +1,15 @@
 #include "services/FileStore.h"
 
+#include "services/LockedTemporaryFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
+#include <optional>
 #include <system_error>
-
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -22,38 +18,33 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-bool FlushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) {
-        return false;
-    }
-#if defined(_WIN32)
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
-}
+namespace fs = std::filesystem;
 
-// A name beside the target that no other writer uses: the target's name, a marker and random
-// hex digits, created exclusively so an existing file is never reused.
-FilePtr CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
-    std::random_device entropy;
-    std::mt19937_64 generator((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof(suffix), ".tmp-%012llx",
-                      static_cast<unsigned long long>(generator() & 0xffffffffffffULL));
-        tempPath = path + suffix;
-        // "x" opens exclusively: it fails when the name exists.
-        FilePtr file(std::fopen(tempPath.c_str(), "wbx"));
-        if (file) {
-            return file;
+// Where a write through path lands: the end of its chain of symbolic links, which need not exist
+// yet (a dotfile manager's link to a file still to be made). Nothing for a chain that loops or
+// cannot be read.
+std::optional<fs::path> WriteDestination(const fs::path& path) {
+    constexpr int kMostLinks = 40; // as the system's own limit on following links
+    fs::path current = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(current, error);
+        if (status.type() == fs::file_type::not_found) {
+            return current;
         }
-        if (errno != EEXIST) {
-            break;
+        if (error) {
+            return std::nullopt;
         }
+        if (status.type() != fs::file_type::symlink) {
+            return current;
+        }
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    tempPath.clear();
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -89,38 +80,31 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
 }
 
 bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view contents) {
+    // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
+    // created there, and the link stays.
+    const std::optional<fs::path> path = WriteDestination(linkOrPath);
+    if (!path) {
+        return false;
+    }
     std::error_code error;
-    // A file the user keeps elsewhere through a symbolic link is replaced where it lives, and the
-    // link stays.
-    std::string path = linkOrPath;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(linkOrPath, error))) {
-        path = std::filesystem::canonical(linkOrPath, error).string();
-        if (error) {
-            return false;
-        }
-    }
-    const std::filesystem::file_status existing = std::filesystem::status(path, error);
-    if (existing.type() == std::filesystem::file_type::directory) {
+    const fs::file_status existing = fs::status(*path, error);
+    if (existing.type() == fs::file_type::directory) {
         return false;
     }
-    std::string tempPath;
-    FilePtr file = CreateTemporaryBeside(path, tempPath);
-    if (!file) {
+    std::optional<LockedTemporaryFile> temporary = LockedTemporaryFile::CreateBeside(*path);
+    if (!temporary || !temporary->Write(contents)) {
         return false;
     }
-    bool written = std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size();
-    written = written && FlushToDisk(file.get());
-    written = (std::fclose(file.release()) == 0) && written;
-    if (written && std::filesystem::exists(existing)) {
-        std::filesystem::permissions(tempPath, existing.permissions(),
-                                     std::filesystem::perm_options::replace, error);
+    if (fs::exists(existing)) {
+        fs::permissions(temporary->path(), existing.permissions(), fs::perm_options::replace,
+                        error);
     }
-    if (written) {
-        std::filesystem::rename(tempPath, path, error);
-        written = !error;
+    if (!temporary->RenameOver(*path)) {
+        return false;
     }
-    if (!written) {
-        std::filesystem::remove(tempPath, error);
-    }
-    return written;
+    temporary.reset();
+    // What an earlier writer left behind when it was killed mid-write; never one still being
+    // written by another running instance, which holds its lock.
+    RemoveStaleTemporaries(*path);
+    return true;
 }

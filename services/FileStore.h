@@ -19,5 +19,8 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
 // Replaces the file at path with contents, or creates it, atomically: the contents are written
 // to a new file beside it, flushed to the disk and renamed over it, so a failure at any point
 // leaves the old file whole and no temporary file behind. An existing file keeps its
-// permissions. False when the file was not replaced.
+// permissions; a symbolic link stays, and the file it leads to is replaced, or created when it
+// does not exist yet. After a success, the temporaries of this file that killed writers left
+// behind are removed, never one that another running writer still holds. False when the file
+// was not replaced.
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents);

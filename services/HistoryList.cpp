@@ -26,6 +26,9 @@ void HistoryList::AddHistory(std::string_view text, bool append) {
 void HistoryList::LoadHistory(const std::string& path) {
     std::string content;
     const ReadOutcome outcome = ReadFileBounded(path, kMaxHistoryFileBytes, content);
+    if (outcome == ReadOutcome::Failed) {
+        m_bKeepFile = true;
+    }
     if (outcome != ReadOutcome::Read && outcome != ReadOutcome::TooLarge) {
         return;
     }
@@ -53,6 +56,9 @@ void HistoryList::LoadHistory(const std::string& path) {
 }
 
 bool HistoryList::SaveHistory(const std::string& path) const {
+    if (m_bKeepFile) {
+        return false;
+    }
     std::string content;
     for (const std::string& entry : m_entries) {
         content += entry;

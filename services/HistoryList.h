@@ -24,10 +24,13 @@ public:
 
     // Adds, in file order and each at the end, the lines of the file at path: every run of CR
     // and LF bytes separates lines, empty lines vanish, a NUL byte ends the content. A missing
-    // or unreadable file adds nothing.
+    // or unreadable file adds nothing; one that exists but could not be read (no permission, an
+    // I/O error, no plain file) is then never replaced by this list, so the history in it is not
+    // lost to the entries of this run.
     void LoadHistory(const std::string& path);
 
-    // Replaces the file at path atomically with the entries; false when it was left as it was.
+    // Replaces the file at path atomically with the entries; false when it was left as it was,
+    // also when an earlier LoadHistory could not read the file that was there.
     bool SaveHistory(const std::string& path) const;
 
     // The index of the first entry that begins with text (byte for byte), or -1.
@@ -40,4 +43,5 @@ public:
 
 private:
     std::vector<std::string> m_entries;
+    bool m_bKeepFile = false; // the file existed and was not read: it must not be replaced
 };

@@ -224,5 +224,9 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     if (!edited) {
         return true; // already so: leave the file alone
     }
+    // A file past the bound would read as missing from then on, every option with it.
+    if (edited->size() > kMaxProfileFileBytes) {
+        return false;
+    }
     return ReplaceFileAtomically(path, *edited);
 }

@@ -13,7 +13,8 @@
 inline constexpr std::size_t kProfileValueSize = 260; // value bytes read, terminator included
 
 // A settings file larger than this is not one the program wrote: it reads as missing, and
-// writes to it are refused so none of it is lost.
+// writes to it are refused so none of it is lost. A write that would take a file past it is
+// refused too, so the program never writes a file it would then not read.
 inline constexpr std::size_t kMaxProfileFileBytes = 1024 * 1024;
 
 // The value of key in section of the file at path, at most kProfileValueSize - 1 bytes and
@@ -24,7 +25,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 // Sets key in section to value, creating the file and the section when missing. Every other
 // byte of the file stays as it was; the lines written end in CR LF. The file is replaced
-// atomically. False when nothing was written: the file could not be read or replaced, or a
-// name is empty or a text holds a line break or a NUL byte (it would not read back).
+// atomically. False when nothing was written: the file could not be read or replaced, it would
+// grow past kMaxProfileFileBytes, or a name is empty or a text holds a line break or a NUL byte
+// (it would not read back).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& path);

@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kHtmlKey = ".htm";
 constexpr std::string_view kOpenCommandSuffix = "\\shell\\open\\command";
 constexpr std::size_t kMaxDesktopFileBytes = 256 * 1024;
+constexpr int kOpenerBadArguments = 1; // xdg-open's exit code for a bad command line
 
 // The value in the buffer as a terminated text of at most 259 bytes, or empty.
 void StoreValue(std::string_view text, char* value) {
@@ -124,6 +125,11 @@ long ReadRegistryDefault(RegistryRoot root, const char* keyPath, char* value) {
 LauncherPlatform SystemLauncherPlatform(LauncherPatience patience) {
     LauncherPlatform platform;
     platform.shellOpen = [patience](const char* address, int) {
+        // xdg-open would read such an address as one of its options (--help, --manual) and
+        // report success; it is refused as xdg-open refuses an argument it cannot take.
+        if (address[0] == '-') {
+            return ShellOpenResult(kOpenerBadArguments);
+        }
         const ChildOutcome outcome = RunForAMoment({"xdg-open", address}, patience.shellOpen);
         if (outcome.startError != 0) {
             return kLaunchNoAssociation; // no desktop opener at all

@@ -57,7 +57,9 @@ LauncherPlatform SystemLauncherPlatform(LauncherPatience patience = {});
 // Opens address with the given platform steps: the shell's result when it is above 32, or when
 // the fallback cannot run (no association, no command, a command that would not fit the
 // command buffer, an address starting with '-' that a browser would take as an option);
-// otherwise the result of starting the fallback command.
+// otherwise the result of starting the fallback command. The system's shell step refuses an
+// address starting with '-' as well (kLaunchFileNotFound), so such an address is never handed
+// to any program and gives that code on either path.
 int OpenUrlWith(const LauncherPlatform& platform, const char* address, int showCommand);
 
 // Opens address in the browser; the launch result. Returns within a moment, however long the

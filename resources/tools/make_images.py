@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
-"""Draws the program icon (icon128_<size>.png) and the drop-down button image (bitmap130.png).
+"""Makes the program icon's sizes (icon128_<size>.png) and draws the drop-down button image
+(bitmap130.png).
 
-Standard library only, so the images can be regenerated anywhere:
-    python3 resources/tools/make_images.py [output-directory]
-The PNG files go to resources/images beside this script unless a directory is given. The same
-pixels are also written as resources/ProgramImages.cpp, the icon sizes of the window and the
-button image as plain pixel rows that the program shows without decoding a file. The drawing
-is deterministic, so a run over unchanged code reproduces the committed files byte for byte.
+The icon's source is resources/images/icon128.svg (icon128_16.svg for 16 pixels, whose keypad
+has fewer keys so they stay apart); librsvg's rsvg-convert renders it, the rest is the standard
+library:
+    python3 resources/tools/make_images.py            writes the files in resources/
+    python3 resources/tools/make_images.py --check    fails when they differ from what it makes
+The same pixels are also written as resources/ProgramImages.cpp, the icon sizes of the window
+and the button image as plain pixel rows that the program shows without decoding a file.
+Rendering and encoding are deterministic, so a run over unchanged sources reproduces the
+committed files byte for byte.
 """
 
+import filecmp
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
 
 
@@ -37,93 +44,55 @@ def write_png(path, width, height, rows, alpha):
         out.write(chunk(b"IEND", b""))
 
 
-def inside_rounded_rect(x, y, left, top, right, bottom, radius):
-    if x < left or x > right or y < top or y > bottom:
-        return False
-    cx = min(max(x, left + radius), right - radius)
-    cy = min(max(y, top + radius), bottom - radius)
-    return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
-
-
 def lerp(a, b, t):
     return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-# The icon: a slate-blue pocket calculator with a pale display and a keypad whose right-hand
-# column of operator keys is orange. Shapes are in unit coordinates, drawn back to front.
-BODY = (0.14, 0.04, 0.86, 0.96, 0.10)
-BODY_EDGE = (28, 44, 66)
-BODY_TOP = (84, 120, 160)
-BODY_BOTTOM = (44, 70, 104)
-DISPLAY = (0.23, 0.12, 0.77, 0.34, 0.04)
-DISPLAY_COLOUR = (222, 242, 232)
-DIGITS = (0.50, 0.19, 0.71, 0.27, 0.01)
-DIGITS_COLOUR = (40, 64, 60)
-KEY_LIGHT = (236, 240, 246)
-KEY_OPERATOR = (242, 150, 52)
-
-
-def keypad(simple):
-    columns, rows = (3, 3) if simple else (4, 4)
-    left, top, right, bottom = 0.23, 0.42, 0.77, 0.88
-    gap = 0.06 if simple else 0.04
-    width = (right - left - gap * (columns - 1)) / columns
-    height = (bottom - top - gap * (rows - 1)) / rows
-    keys = []
-    for row in range(rows):
-        for column in range(columns):
-            x = left + column * (width + gap)
-            y = top + row * (height + gap)
-            colour = KEY_OPERATOR if column == columns - 1 else KEY_LIGHT
-            keys.append(((x, y, x + width, y + height, min(width, height) * 0.22), colour))
-    return keys
-
-
-def icon_colour(x, y, keys):
-    """Colour and coverage at a unit point; None outside the body."""
-    if not inside_rounded_rect(x, y, *BODY):
-        return None
-    left, top, right, bottom, radius = BODY
-    edge = 0.035
-    if not inside_rounded_rect(x, y, left + edge, top + edge, right - edge, bottom - edge,
-                               radius - edge):
-        return BODY_EDGE
-    for rect, colour in keys:
-        if inside_rounded_rect(x, y, *rect):
-            return colour
-    if inside_rounded_rect(x, y, *DIGITS):
-        return DIGITS_COLOUR
-    if inside_rounded_rect(x, y, *DISPLAY):
-        return DISPLAY_COLOUR
-    return lerp(BODY_TOP, BODY_BOTTOM, (y - top) / (bottom - top))
-
-
-def draw_icon(size):
-    # Small sizes get a 3 x 3 keypad so the keys stay apart.
-    keys = keypad(simple=size < 32)
-    samples = 4 if size >= 128 else 8
-    rows = []
-    for py in range(size):
-        row = []
-        for px in range(size):
-            total = [0, 0, 0]
-            covered = 0
-            for sy in range(samples):
-                for sx in range(samples):
-                    x = (px + (sx + 0.5) / samples) / size
-                    y = (py + (sy + 0.5) / samples) / size
-                    colour = icon_colour(x, y, keys)
-                    if colour is not None:
-                        covered += 1
-                        for i in range(3):
-                            total[i] += colour[i]
-            if covered == 0:
-                row.append((0, 0, 0, 0))
-            else:
-                alpha = round(255 * covered / (samples * samples))
-                row.append(tuple(round(c / covered) for c in total) + (alpha,))
-        rows.append(row)
+def read_png(data):
+    """Pixel rows of an 8-bit RGBA PNG without interlace, as rsvg-convert writes them."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, header = 8, bytearray(), None
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, colour_type, _, _, interlace = header
+    if (depth, colour_type, interlace) != (8, 6, 0):
+        raise ValueError(f"unexpected PNG format {depth}/{colour_type}/{interlace}")
+    raw, stride, bpp = zlib.decompress(bytes(idat)), width * 4, 4
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up, corner = previous[i], previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                predictor = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[i] = (line[i] + predictor) & 0xFF
+        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(width)])
+        previous = line
     return rows
+
+
+def draw_icon(svg, size):
+    """The icon rendered from its SVG source by librsvg (Debian's librsvg2-bin)."""
+    png = subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size), svg],
+                         check=True, capture_output=True).stdout
+    return read_png(png)
 
 
 # The drop-down button: 15 x 18, a light-blue face shaded from lighter at the top to slightly
@@ -213,18 +182,45 @@ def write_program_images(path, icons, button):
         out.write("\n".join(parts))
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "images")
-    os.makedirs(out_dir, exist_ok=True)
-    icons = {}
-    for size in (16, 32, 48, 256):
-        icons[size] = draw_icon(size)
-        write_png(os.path.join(out_dir, f"icon128_{size}.png"), size, size, icons[size], True)
+ICON_SIZES = (16, 32, 48, 256)
+
+
+def icon_source(images, size):
+    small = os.path.join(images, f"icon128_{size}.svg")
+    return small if os.path.exists(small) else os.path.join(images, "icon128.svg")
+
+
+def make_all(images, images_out, source_out):
+    os.makedirs(images_out, exist_ok=True)
+    icons = {size: draw_icon(icon_source(images, size), size) for size in ICON_SIZES}
+    for size in ICON_SIZES:
+        write_png(os.path.join(images_out, f"icon128_{size}.png"), size, size, icons[size], True)
     button = draw_button()
-    write_png(os.path.join(out_dir, "bitmap130.png"), BUTTON_W, BUTTON_H, button, False)
-    write_program_images(os.path.join(here, "..", "ProgramImages.cpp"), icons, button)
+    write_png(os.path.join(images_out, "bitmap130.png"), BUTTON_W, BUTTON_H, button, False)
+    write_program_images(source_out, icons, button)
+
+
+def main():
+    resources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    images = os.path.join(resources, "images")
+    source = os.path.join(resources, "ProgramImages.cpp")
+    if sys.argv[1:] != ["--check"]:
+        make_all(images, images, source)
+        return 0
+    with tempfile.TemporaryDirectory() as work:
+        made = os.path.join(work, "ProgramImages.cpp")
+        make_all(images, work, made)
+        names = [f"icon128_{size}.png" for size in ICON_SIZES] + ["bitmap130.png"]
+        stale = [name for name in names
+                 if not filecmp.cmp(os.path.join(work, name), os.path.join(images, name), False)]
+        if not filecmp.cmp(made, source, False):
+            stale.append("ProgramImages.cpp")
+    if stale:
+        print("make_images.py: not made from the current sources, run it again: "
+              + " ".join(stale), file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

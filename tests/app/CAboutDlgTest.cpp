@@ -116,7 +116,7 @@ TEST_F(AboutFixture, LinkKeepsTheDefaultColouringWhileOtherTextsShowTheDialogGre
     ASSERT_NE(link, nullptr);
     ASSERT_NE(version, nullptr);
 
-    const QRgb defaultBack = QApplication::palette(link).color(QPalette::Window).rgb() & 0xFFFFFF;
+    const QRgb defaultBack = kControlFace & 0xFFFFFF;
     ASSERT_NE(defaultBack, static_cast<QRgb>(CSimpleDlg::kBackground));
 
     const QImage whole = dialog.grab().toImage();

@@ -6,6 +6,7 @@
 #include "controls/MenuPlatform.h"
 #include "services/ModuleDir.h"
 #include "services/ProfileFile.h"
+#include "tests/support/IconThemeStandIn.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,6 +203,20 @@ TEST_P(CalculationTest, ShowsRecordsAndCopies) {
 
 INSTANTIATE_TEST_SUITE_P(CQuorvelDlg, CalculationTest, testing::ValuesIn(kCalculationCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Reading the icon theme at start-up would delay the first window by several milliseconds, so
+// the window shows the compiled-in icon first and the theme's once it has drawn itself.
+TEST_F(MainWindowTest, TakesTheThemesIconOnceDrawn) {
+    const IconThemeStandIn theme(QStringLiteral("main-window"), true);
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    ASSERT_TRUE(m_dialog->Create());
+    EXPECT_NE(IconThemeStandIn::Middle(Dlg().windowIcon()), IconThemeStandIn::kColour);
+    Dlg().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
+    Dlg().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(IconThemeStandIn::Middle(Dlg().windowIcon()), IconThemeStandIn::kColour);
+}
 
 TEST_F(MainWindowTest, OtherFormatsFillEvenWhileHidden) {
     Start();
@@ -525,7 +540,11 @@ TEST_P(MenuCommandTest, ChosenItemRunsItsCommandOnly) {
     ASSERT_NE(popup, nullptr);
     QString caption;
     bool wasAbout = false;
-    QTimer::singleShot(0, [&] {
+    // The command runs once the menu's choice is over, so the dialog it opens is closed when it
+    // shows, not at a fixed moment.
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal != &Dlg()) {
             caption = modal->windowTitle();
@@ -533,6 +552,7 @@ TEST_P(MenuCommandTest, ChosenItemRunsItsCommandOnly) {
             qobject_cast<QDialog*>(modal)->reject();
         }
     });
+    closer.start();
     popup->setActiveAction(popup->actions().at(c.position));
     QTest::keyClick(popup, Qt::Key_Return);
     QApplication::processEvents();
@@ -566,6 +586,10 @@ const HelpAddressCase kHelpAddressCases[] = {
      "http://127.0.0.1:8080/doc/index.htm?ver=2.224"},
     {"OtherKeysLeaveTheDefault", "[Web]\r\nSiteUrl=http://elsewhere.example/\r\n",
      "http://quorvel.example/help.html?ver=2.224"},
+    // A page on this machine cannot carry the query; a config.ini address wins over the default.
+    {"ConfiguredLocalPageWithoutTheQuery",
+     "[Web]\r\nHelpUrl=file:///usr/share/doc/quorvel/help.html\r\n",
+     "file:///usr/share/doc/quorvel/help.html"},
     // Blanks and shell characters reach the opener as they are, in one argument.
     {"ShellCharactersStayOneArgument", "[Web]\r\nHelpUrl=http://h/a b;touch x|$(id)`id`\r\n",
      "http://h/a b;touch x|$(id)`id`?ver=2.224"},

@@ -1,7 +1,10 @@
 #include "tests/cli/EvalRun.h"
 
+#include "tests/support/ExecArguments.h"
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sched.h>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -19,9 +23,12 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-} // namespace
-
-namespace {
+// The tool's command line: its path, then the arguments.
+std::vector<std::string> CommandLine(const std::vector<std::string>& arguments) {
+    std::vector<std::string> texts{QUORVEL_EVAL_PATH};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    return texts;
+}
 
 // Keeps the first `count` cores of those this process may use, in the child about to start.
 void KeepCores(unsigned count) {
@@ -61,13 +68,8 @@ EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<std::string> argumentTexts{QUORVEL_EVAL_PATH};
-    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : argumentTexts) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<std::string> argumentTexts = CommandLine(arguments);
+    const std::vector<char*> argv = Pointers(argumentTexts);
 
     EvalRun run;
     pid_t child = 0;
@@ -120,4 +122,64 @@ EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const 
 EvalRun RunEvalOnCores(const std::vector<std::string>& arguments, const std::string& input,
                        unsigned cores) {
     return Run(arguments, input, {0, cores});
+}
+
+EvalRun RunEvalOn(const std::vector<std::string>& arguments, const EvalStreams& streams,
+                  std::chrono::seconds patience) {
+    const auto directory = std::filesystem::temp_directory_path() /
+                           ("quorvel-eval-streams-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    const auto errPath = directory / "err";
+    const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::vector<std::string> argumentTexts = CommandLine(arguments);
+    const std::vector<char*> argv = Pointers(argumentTexts);
+
+    // Only calls that are safe between fork and exec in a process with threads.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, streams.ignorePipeSignal ? SIG_IGN : SIG_DFL);
+        if (streams.fileSizeLimit != 0) {
+            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
+            const rlimit limit{streams.fileSizeLimit, streams.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        // Moved out of the way first, so that no dup2 below overwrites a descriptor still needed.
+        const int in = streams.input >= 0 ? fcntl(streams.input, F_DUPFD, 10) : -1;
+        const int out = streams.output >= 0 ? fcntl(streams.output, F_DUPFD, 10) : -1;
+        dup2(errFd, 2);
+        if (in >= 0) {
+            dup2(in, 0);
+        } else {
+            close(0);
+        }
+        if (out >= 0) {
+            dup2(out, 1);
+        } else {
+            close(1);
+        }
+        execv(QUORVEL_EVAL_PATH, argv.data());
+        _exit(127);
+    }
+    close(errFd);
+    EvalRun run;
+    EXPECT_GT(child, 0) << "cannot start " << QUORVEL_EVAL_PATH;
+    if (child > 0) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (ended == child) {
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        } else {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "quorvel-eval was still running after " << patience.count() << " s";
+        }
+    }
+    run.err = ReadFile(errPath);
+    std::filesystem::remove_all(directory);
+    return run;
 }

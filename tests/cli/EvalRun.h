@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,16 @@ EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const 
 // The same, with the process allowed to run on `cores` of the cores this one may use.
 EvalRun RunEvalOnCores(const std::vector<std::string>& arguments, const std::string& input,
                        unsigned cores);
+
+// The standard streams of a run on descriptors the test made itself: pipes, devices, or none.
+struct EvalStreams {
+    int input = -1;                // becomes standard input; -1 leaves standard input closed
+    int output = -1;               // becomes standard output; -1 leaves standard output closed
+    bool ignorePipeSignal = false; // as a shell's trap '' PIPE would leave it
+    unsigned long long fileSizeLimit = 0; // RLIMIT_FSIZE, as a full disk; 0 for none
+};
+
+// Runs quorvel-eval on those streams, its standard error collected, and waits for its end. A run
+// that has not ended within `patience` is killed and gives the exit code -1.
+EvalRun RunEvalOn(const std::vector<std::string>& arguments, const EvalStreams& streams,
+                  std::chrono::seconds patience = std::chrono::seconds(60));

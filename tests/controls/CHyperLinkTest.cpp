@@ -2,6 +2,7 @@
 
 #include "resources/DialogTemplate.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -332,6 +333,26 @@ TEST_F(ClickFixture, RightButtonOpensNothing) {
     QTest::mouseClick(m_link, Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_TRUE(m_opened.empty());
     EXPECT_FALSE(m_link->IsVisited());
+}
+
+// What a screen reader sees: a link named by its text, the address as its value, and a press
+// that opens it as a click does.
+TEST_F(ClickFixture, ReadersSeeALinkWhosePressOpensIt) {
+    Attach(42);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_link);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Link);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "http://quorvel.example/");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "http://quorvel.example/");
+    EXPECT_TRUE(accessible->state().linked);
+    EXPECT_FALSE(accessible->state().traversed);
+
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(m_opened, std::vector<std::string>{"http://quorvel.example/"});
+    EXPECT_TRUE(accessible->state().traversed);
 }
 
 } // namespace

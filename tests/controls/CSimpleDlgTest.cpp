@@ -1,10 +1,18 @@
 #include "controls/CSimpleDlg.h"
 
+#include "resources/ProgramImages.h"
+#include "tests/support/IconThemeStandIn.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -23,6 +31,42 @@ TEST(CSimpleDlg, BuildsTheTemplateInDialogUnits) {
     EXPECT_EQ(ok->geometry(), dialog.MapDialogRect(32, 69, 50, 16));
     EXPECT_EQ(dialog.ClientArea()->size(), dialog.MapDialogRect(0, 0, 186, 95).size());
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("设置整数位数"));
+}
+
+QString ReaderName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Edit and combo boxes show no text of their own: the static text before one in the template
+// names it, else the group box around it.
+TEST(CSimpleDlg, NamesEachBoxByItsLabelForScreenReaders) {
+    CSimpleDlg dialog(102);
+    ASSERT_TRUE(dialog.Create());
+    auto* combo = dialog.GetDlgItemAs<QComboBox>(1001);
+    ASSERT_NE(combo, nullptr);
+    const struct {
+        const char* name;
+        QWidget* box;
+        const char* expected;
+    } rows[] = {
+        {"expression box, framed by its group", combo, "Expression"},
+        {"expression edit field", combo->lineEdit(), "Expression"},
+        {"result box, after its label", dialog.GetDlgItem(1002), "Result:"},
+        {"other formats box, after its label", dialog.GetDlgItem(1013),
+         "Results in other formats:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.box, nullptr);
+        EXPECT_EQ(ReaderName(row.box), row.expected);
+    }
+    // The label is the box's buddy, so the name follows the label's text.
+    auto* label = dialog.GetDlgItemAs<QLabel>(1012);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), dialog.GetDlgItem(1013));
+    label->setText(QStringLiteral("Other formats:"));
+    EXPECT_EQ(ReaderName(dialog.GetDlgItem(1013)), "Other formats:");
 }
 
 TEST(CSimpleDlg, PaintsTheFlatGreyBackground) {
@@ -73,6 +117,68 @@ TEST(CSimpleDlg, CancelButtonAndEscapeRejectTheDialog) {
     dialog.GetDlgItemAs<QPushButton>(IDCANCEL)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The middle of the compiled-in icon at 32 pixels.
+QColor CompiledInMiddle() {
+    const RawImage raw = ProgramIconImage(32);
+    const unsigned char* pixel = raw.pixels + (16 * raw.width + 16) * raw.channels;
+    return QColor(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+struct IconThemeCase {
+    const char* name;
+    CSimpleDlg::IconLookup lookup;
+    bool themeHasIcon;
+    bool drawn; // the dialog was shown and painted, and the events after it ran
+    bool expectTheme;
+};
+
+void PrintTo(const IconThemeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IconThemeTest : public testing::TestWithParam<IconThemeCase> {};
+
+TEST_P(IconThemeTest, WindowIconIsTheThemesWhereItHasOne) {
+    const IconThemeCase& c = GetParam();
+    const IconThemeStandIn theme(QString::fromUtf8(c.name), c.themeHasIcon);
+    CSimpleDlg dialog(103, nullptr, c.lookup);
+    ASSERT_TRUE(dialog.Create());
+    if (c.drawn) {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(IconThemeStandIn::Middle(dialog.windowIcon()),
+              c.expectTheme ? IconThemeStandIn::kColour : CompiledInMiddle());
+}
+
+using Lookup = CSimpleDlg::IconLookup;
+INSTANTIATE_TEST_SUITE_P(
+    CSimpleDlg, IconThemeTest,
+    testing::Values(
+        IconThemeCase{"at_once_from_the_theme", Lookup::AtOnce, true, false, true},
+        IconThemeCase{"at_once_compiled_in_without_one", Lookup::AtOnce, false, true, false},
+        // The first window starts with the compiled-in pixels and reads the theme after drawing.
+        IconThemeCase{"first_window_compiled_in_at_first", Lookup::AfterFirstPaint, true, false,
+                      false},
+        IconThemeCase{"first_window_from_the_theme_once_drawn", Lookup::AfterFirstPaint, true,
+                      true, true},
+        IconThemeCase{"first_window_compiled_in_without_one", Lookup::AfterFirstPaint, false,
+                      true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CSimpleDlg, IconControlShowsTheThemesIcon) {
+    const IconThemeStandIn theme(QStringLiteral("with-icon"), true);
+    CSimpleDlg dialog(100);
+    ASSERT_TRUE(dialog.Create());
+    const auto labels = dialog.ClientArea()->findChildren<QLabel*>();
+    const auto icon = std::find_if(labels.begin(), labels.end(),
+                                   [](const QLabel* label) { return !label->pixmap().isNull(); });
+    ASSERT_NE(icon, labels.end());
+    EXPECT_EQ((*icon)->pixmap().toImage().pixelColor(16, 16), IconThemeStandIn::kColour);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // The real quorvel binary on a virtual X server: a copy of it in a fresh directory, an expression
 // typed and Enter pressed as a user does, the result read back from the X clipboard, the options
-// changed with the keyboard, and the two files beside the copy checked; the Help menu opened
-// with Alt+H, its drawing read back from the screen, and its Help item chosen with the keyboard.
+// changed with the keyboard, and the two files beside the copy checked; an unreadable history
+// kept while an ordinary user calculates; the Help menu opened with Alt+H, its drawing read back
+// from the screen, and its Help item chosen with the keyboard.
 #include <gtest/gtest.h>
+
+#include "tests/support/ExecArguments.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -47,15 +51,6 @@ std::vector<std::string> Environment(const std::vector<std::string>& overrides) 
         }
     }
     return result;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 // Starts a program without a shell; its standard output goes to outFd when given, also as
@@ -327,6 +322,64 @@ TEST_F(QuorvelOnX, CalculatesCopiesAndKeepsItsFilesBesideTheExecutable) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(ReadFile(m_dir / "history.ini"), "6*7\r\n");
     EXPECT_EQ(ReadFile(m_dir / "config.ini"), "[Option]\r\nShowDetail=1\r\n");
+}
+
+// A history.ini that its owner may not read is neither read nor replaced: the calculations go on
+// with the history in memory, also once the file is readable again, and the file keeps its
+// entries. The calculator runs as an ordinary user, since root would read the file all the same.
+TEST_F(QuorvelOnX, UnreadableHistoryIsKeptWhileCalculatingGoesOn) {
+    constexpr uid_t kNobody = 65534;
+    std::vector<std::string> argv;
+    if (geteuid() == 0) {
+        argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        ASSERT_EQ(chown(m_dir.c_str(), kNobody, kNobody), 0);
+    }
+    const fs::path history = m_dir / "history.ini";
+    std::ofstream(history, std::ios::binary) << "old entry\r\n";
+    ASSERT_EQ(chown(history.c_str(), geteuid() == 0 ? kNobody : geteuid(), -1), 0);
+    fs::permissions(history, fs::perms::none);
+    argv.push_back((m_dir / "quorvel").string());
+
+    m_program.pid = Spawn(argv, XEnvironment());
+    ASSERT_GT(m_program.pid, 0);
+    const auto windows = Poll([this] { return VisibleWindows(); });
+    ASSERT_TRUE(windows) << "the calculator window never showed";
+    const std::string window = windows->substr(0, windows->find('\n'));
+    if (geteuid() == 0) {
+        const std::string status = ReadFile("/proc/" + std::to_string(m_program.pid) + "/status");
+        ASSERT_NE(status.find("\nUid:\t65534\t65534\t65534"), std::string::npos)
+            << "the calculator does not run as an ordinary user";
+    }
+    ASSERT_TRUE(X({"xdotool", "windowfocus", "--sync", window}));
+    const auto calculate = [&](const std::string& expression, const std::string& result) {
+        Keys({"ctrl+a"});
+        ASSERT_TRUE(X({"xdotool", "type", "--delay", "30", expression}));
+        Keys({"Return"});
+        const auto copied = Poll([&]() -> std::optional<std::string> {
+            auto text = Clipboard();
+            return text && *text == result ? text : std::nullopt;
+        });
+        EXPECT_EQ(copied.value_or(Clipboard().value_or("(nothing)")), result);
+    };
+
+    calculate("6*7", "42");
+    EXPECT_EQ(fs::status(history).permissions(), fs::perms::none);
+    fs::permissions(history, fs::perms::owner_read | fs::perms::owner_write);
+    calculate("2*3", "6");
+    Keys({"Escape"});
+    const auto ended = Poll([&]() -> std::optional<std::string> {
+        return waitpid(m_program.pid, nullptr, WNOHANG) == m_program.pid
+                   ? std::optional<std::string>("ended")
+                   : std::nullopt;
+    });
+    ASSERT_TRUE(ended) << "Esc did not end the program";
+    m_program.pid = -1;
+    EXPECT_EQ(ReadFile(history), "old entry\r\n");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"history.ini", "quorvel"}));
 }
 
 // The drawing of the Help popup, as the menu paints its items.

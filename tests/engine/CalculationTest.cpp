@@ -1,5 +1,6 @@
 #include "engine/Calculation.h"
 
+#include "engine/OtherFormats.h"
 #include "engine/ResultText.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,20 @@ TEST(CalculateValue, SuccessHoldsTheValueOfItsWidth) {
     ASSERT_TRUE(wide.ok);
     ASSERT_TRUE(wide.value64.IsReal());
     EXPECT_EQ(wide.value64.dValue, 3.0);
+}
+
+// A NaN to the power zero is the real 1: its result text and its other formats are those of 1.
+TEST(CalculateValue, NaNToThePowerZeroShowsAsOne) {
+    for (const bool bits32 : {true, false}) {
+        const Calculation power = Calculate("((10.0^400)-(10.0^400))^0", bits32);
+        const Calculation one = Calculate("1.0", bits32);
+        ASSERT_TRUE(power.ok);
+        EXPECT_EQ(power.text, "1.0");
+        EXPECT_EQ(bits32 ? OtherFormatsText(power.value32) : OtherFormatsText(power.value64),
+                  bits32 ? OtherFormatsText(one.value32) : OtherFormatsText(one.value64));
+        EXPECT_EQ(bits32 ? OtherFormatsText(power.value32) : OtherFormatsText(power.value64),
+                  "Decimal\t: 1\r\nHex\t: 0x1\r\nOctal\t: 1\r\nBinary\t: 1\r\nCharacter\t: '.'");
+    }
 }
 
 TEST(CalculateValue, FailureHoldsNoValue) {

@@ -7,6 +7,7 @@ namespace {
 // Infinity minus infinity, the way a user reaches a NaN.
 const std::string kNaN = "((10.0^200)*(10.0^200)-(10.0^200)*(10.0^200))";
 constexpr std::uint64_t kPositiveNaN = 0x7FF8000000000000;
+constexpr std::uint64_t kOneBits = 0x3FF0000000000000;
 
 const EvalCase kOperatorCases[] = {
     // Wrap-around.
@@ -112,7 +113,18 @@ const EvalCase kOperatorCases[] = {
     {"NaNOperandPassesOnTheLeft", "-" + kNaN + "+1", Width::Both, RealBits(kPositiveNaN)},
     {"NaNOperandPassesOnTheRight", "1*-" + kNaN, Width::Both, RealBits(kPositiveNaN)},
     {"LeftNaNWinsOverRightNaN", "-" + kNaN + "-" + kNaN, Width::Both, RealBits(kPositiveNaN)},
-    {"NaNPassesThroughPower", "(-" + kNaN + ")^0", Width::Both, RealBits(kPositiveNaN)},
+    // The power keeps the standard pow's answers for NaN operands: x^0, x^-0.0 and 1^y are 1.
+    {"NaNToThePowerZeroIsOne", "((10.0^400)-(10.0^400))^0", Width::Both, RealBits(kOneBits)},
+    {"SignedNaNToThePowerZeroIsOne", "(-" + kNaN + ")^0", Width::Both, RealBits(kOneBits)},
+    {"NaNToThePowerRealZeroIsOne", kNaN + "^0.0", Width::Both, RealBits(kOneBits)},
+    {"NaNToThePowerNegativeZeroIsOne", kNaN + "^-0.0", Width::Both, RealBits(kOneBits)},
+    {"OneToThePowerNaNIsOne", "1.0^((10.0^400)-(10.0^400))", Width::Both, RealBits(kOneBits)},
+    {"IntegerOneToThePowerNaNIsRealOne", "1^-" + kNaN, Width::Both, RealBits(kOneBits)},
+    {"NaNToThePowerOnePasses", "(-" + kNaN + ")^1", Width::Both, RealBits(kPositiveNaN)},
+    {"NaNExponentPasses", "2^-" + kNaN, Width::Both, RealBits(kPositiveNaN)},
+    {"NaNExponentOfMinusOnePasses", "(-1)^-" + kNaN, Width::Both, RealBits(kPositiveNaN)},
+    {"LeftNaNWinsInThePower", "(-" + kNaN + ")^" + kNaN, Width::Both, RealBits(kPositiveNaN)},
+    {"NegativeOneToThePowerInfinityIsOne", "(-1)^(10.0^400)", Width::Both, RealBits(kOneBits)},
     {"NegativeRealUnderflowKeepsSign", "-1/(10.0^400)", Width::Both, Real(-0.0)},
 };
 

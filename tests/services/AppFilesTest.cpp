@@ -19,20 +19,75 @@ TEST_P(ChooseAppFilesDirectoryTest, PicksThePlace) {
     EXPECT_EQ(ChooseAppFilesDirectory(GetParam().place), GetParam().expected);
 }
 
+// A place with the executable in dir; the other facts as a test row sets them.
+AppFilesPlace Place(const char* dir, bool holdsFiles, bool writable, bool inBuildTree = false,
+                    const char* xdg = "/x/cfg") {
+    return {.appDir = dir,
+            .appDirHoldsFiles = holdsFiles,
+            .appDirWritable = writable,
+            .appDirInBuildTree = inBuildTree,
+            .installPrefix = "/usr/local",
+            .xdgConfigHome = xdg,
+            .home = "/home/u"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rule, ChooseAppFilesDirectoryTest,
     testing::Values(
-        PlaceCase{"WritableDirectory", {"/opt/calc", false, true, "/x", "/home/u"}, "/opt/calc"},
-        PlaceCase{"ReadOnlyWithFiles", {"/opt/calc", true, false, "/x", "/home/u"}, "/opt/calc"},
-        PlaceCase{
-            "ReadOnlyUsesXdg", {"/usr/bin", false, false, "/x/cfg", "/home/u"}, "/x/cfg/quorvel"},
-        PlaceCase{"ReadOnlyWithoutXdg",
-                  {"/usr/bin", false, false, "", "/home/u"},
+        PlaceCase{"WritableFolderOfOnesOwn", Place("/home/u/calc", false, true), "/home/u/calc"},
+        PlaceCase{"ReadOnlyPortableCopy", Place("/media/stick", true, false), "/media/stick"},
+        PlaceCase{"PortableCopyUnderUsr", Place("/usr/local/bin", true, true), "/usr/local/bin"},
+        // Root may write anywhere: an installed copy still keeps out of the system's folders.
+        PlaceCase{"WritableUsrBin", Place("/usr/bin", false, true), "/x/cfg/quorvel"},
+        PlaceCase{"WritableInstallPrefix", Place("/usr/local/bin", false, true), "/x/cfg/quorvel"},
+        PlaceCase{"WritableOpt", Place("/opt/quorvel/bin", false, true), "/x/cfg/quorvel"},
+        PlaceCase{"WritableBin", Place("/bin", false, true), "/x/cfg/quorvel"},
+        PlaceCase{"WritableLib64", Place("/lib64/quorvel", false, true), "/x/cfg/quorvel"},
+        PlaceCase{"BuildFolderUnderOpt", Place("/opt/src/q/build/bin", false, true, true),
+                  "/opt/src/q/build/bin"},
+        PlaceCase{"ReadOnlyBuildFolder", Place("/opt/src/q/build/bin", false, false, true),
+                  "/x/cfg/quorvel"},
+        PlaceCase{"ReadOnlyUsesXdg", Place("/home/u/ro", false, false), "/x/cfg/quorvel"},
+        PlaceCase{"ReadOnlyWithoutXdg", Place("/usr/bin", false, false, false, ""),
                   "/home/u/.config/quorvel"},
-        PlaceCase{"RelativeXdgIgnored",
-                  {"/usr/bin", false, false, "cfg", "/home/u"},
+        PlaceCase{"RelativeXdgIgnored", Place("/usr/bin", false, false, false, "cfg"),
                   "/home/u/.config/quorvel"}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+
+struct SoftwareDirectoryCase {
+    const char* name;
+    const char* directory;
+    const char* installPrefix;
+    bool expected;
+};
+
+class IsSoftwareDirectoryTest : public testing::TestWithParam<SoftwareDirectoryCase> {};
+
+TEST_P(IsSoftwareDirectoryTest, JudgesByWholeComponents) {
+    EXPECT_EQ(IsSoftwareDirectory(GetParam().directory, GetParam().installPrefix),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, IsSoftwareDirectoryTest,
+    testing::Values(
+        SoftwareDirectoryCase{"UsrBin", "/usr/bin", "/usr/local", true},
+        SoftwareDirectoryCase{"UsrItself", "/usr", "", true},
+        SoftwareDirectoryCase{"Sbin", "/sbin", "", true},
+        SoftwareDirectoryCase{"Lib", "/lib/x86_64-linux-gnu", "", true},
+        SoftwareDirectoryCase{"Libx32", "/libx32", "", true},
+        SoftwareDirectoryCase{"OptWithTrailingSlash", "/opt/quorvel/bin/", "", true},
+        SoftwareDirectoryCase{"OwnPrefix", "/srv/tools/bin", "/srv/tools", true},
+        SoftwareDirectoryCase{"OwnPrefixWithSlashes", "/srv/tools/bin", "/srv//tools/", true},
+        SoftwareDirectoryCase{"DotDotOutOfUsr", "/usr/../home/u/bin", "", false},
+        SoftwareDirectoryCase{"NameThatStartsLikeUsr", "/usr2/bin", "", false},
+        SoftwareDirectoryCase{"NameThatStartsLikeOpt", "/optical/bin", "", false},
+        SoftwareDirectoryCase{"NameThatStartsLikePrefix", "/srv/toolsets/bin", "/srv/tools", false},
+        SoftwareDirectoryCase{"RootPrefixClaimsNothing", "/home/u/bin", "/", false},
+        SoftwareDirectoryCase{"TheRoot", "/", "/usr/local", false},
+        SoftwareDirectoryCase{"Home", "/home/u/calc", "/usr/local", false},
+        SoftwareDirectoryCase{"Temporary", "/tmp/quorvel/bin", "/usr/local", false}),
+    [](const testing::TestParamInfo<SoftwareDirectoryCase>& info) { return info.param.name; });
 
 // The real rule on a real directory: a writable build folder keeps its files beside the
 // executable, and writing there creates no other folder.

@@ -3,6 +3,7 @@
 #include "tests/services/TestDir.h"
 
 #include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -205,6 +206,10 @@ TEST(LoadHistoryBound, LargeFileIsReadUpToTheBoundAndTheCutLineDropped) {
     std::snprintf(line, sizeof(line), "L%07d", lastWhole);
     expected.push_back(line);
     EXPECT_EQ(expected, list.entries());
+    // A history, not a failure: the next calculation replaces the file as usual.
+    list.AddHistory("1+1", false);
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ(Lines(Join({"1+1"}, Entries(expected.begin(), expected.end() - 1))), ReadBytes(path));
 }
 
 TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
@@ -231,6 +236,50 @@ TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
         EXPECT_EQ(0u, list.size()) << path;
     }
     EXPECT_EQ((std::set<std::string>{"fifo", "plain"}), dir.Names()) << "loading never writes";
+}
+
+// A history file that exists but could not be read keeps its entries: the entries of this run
+// stay in memory and never replace it, not even once it has become readable again. The next
+// run reads it.
+TEST(UnreadableHistory, IsNeverReplacedInThatRun) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string before = Lines(Numbered(1, 5));
+    const int outcome = RunAsOrdinaryUser(dir.path(), [&] {
+        std::ofstream(path, std::ios::binary) << before;
+        if (chmod(path.c_str(), 0) != 0) {
+            return false;
+        }
+        HistoryList list;
+        list.LoadHistory(path);
+        list.AddHistory("1+1", false);
+        const bool refusedWhileUnreadable = !list.SaveHistory(path);
+        const bool calculatingGoesOn = list.entries() == Entries{"1+1"};
+        if (chmod(path.c_str(), 0600) != 0) {
+            return false;
+        }
+        list.AddHistory("2*3", false);
+        const bool refusedOnceReadable = !list.SaveHistory(path);
+        HistoryList nextRun;
+        nextRun.LoadHistory(path);
+        return refusedWhileUnreadable && calculatingGoesOn && refusedOnceReadable &&
+               nextRun.entries() == Numbered(1, 5);
+    });
+    EXPECT_EQ(1, outcome);
+    EXPECT_EQ(before, ReadBytes(path));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+TEST(UnreadableHistory, NamedPipeIsNotReplaced) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+    HistoryList list;
+    list.LoadHistory(path);
+    list.AddHistory("1+1", false);
+    EXPECT_FALSE(list.SaveHistory(path));
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
 }
 
 TEST(SaveHistory, WritesEveryEntryWithCrLfMostRecentFirst) {

@@ -267,6 +267,26 @@ TEST(ProfileWriteFailure, FileOverTheBoundIsNotTouched) {
     EXPECT_EQ(big, ReadBytes(path));
 }
 
+// The bound holds both ways: the program never writes a file that it would then read as missing.
+TEST(ProfileWriteFailure, WriteThatWouldPassTheBoundIsRefused) {
+    const std::string head = "[Option]\r\nBit=32\r\n";
+    const std::string added = "ShowDetail=1\r\n";
+    for (const bool fits : {true, false}) {
+        TestDir dir;
+        const std::string path = dir.File("config.ini");
+        const std::size_t filler =
+            kMaxProfileFileBytes - head.size() - added.size() + (fits ? 0 : 1);
+        const std::string before = head + std::string(filler - 2, ';') + "\r\n";
+        WriteBytes(path, before);
+        EXPECT_EQ(fits, WritePrivateProfileString("Option", "ShowDetail", "1", path)) << fits;
+        const std::string after = ReadBytes(path);
+        EXPECT_EQ(fits ? kMaxProfileFileBytes : before.size(), after.size());
+        EXPECT_TRUE(after == (fits ? before + added : before)) << fits;
+        EXPECT_EQ("32", GetPrivateProfileString("Option", "Bit", "64", path)) << fits;
+        EXPECT_EQ(fits ? "1" : "0", GetPrivateProfileString("Option", "ShowDetail", "0", path));
+    }
+}
+
 TEST(ProfileWriteFailure, FullDiskKeepsTheOldFileWhole) {
     TestDir dir;
     const std::string path = dir.File("config.ini");
@@ -326,10 +346,10 @@ TEST(OptionSettings, ThreeWritesMakeOneSection) {
 TEST(WebAddressesRead, DefaultsWhenMissing) {
     TestDir dir;
     const WebAddresses addresses = ReadWebAddresses(dir.File("config.ini"));
-    EXPECT_EQ("http://quorvel.example/help.html", addresses.helpUrl);
-    EXPECT_EQ("http://quorvel.example/version.txt", addresses.updateUrl);
-    EXPECT_EQ("http://quorvel.example/index.html", addresses.productUrl);
-    EXPECT_EQ("http://quorvel.example/", addresses.siteUrl);
+    EXPECT_EQ(kDefaultHelpUrl, addresses.helpUrl);
+    EXPECT_EQ(kDefaultUpdateUrl, addresses.updateUrl);
+    EXPECT_EQ(kDefaultProductUrl, addresses.productUrl);
+    EXPECT_EQ(kDefaultSiteUrl, addresses.siteUrl);
     EXPECT_TRUE(dir.Names().empty()) << "the addresses are never written";
 }
 
@@ -341,8 +361,48 @@ TEST(WebAddressesRead, EachKeyOverridesItsOwnDefault) {
     const WebAddresses addresses = ReadWebAddresses(path);
     EXPECT_EQ("http://127.0.0.1:8080/h", addresses.helpUrl);
     EXPECT_EQ("http://127.0.0.1:8080/v.txt", addresses.updateUrl);
-    EXPECT_EQ("http://quorvel.example/index.html", addresses.productUrl);
+    EXPECT_EQ(kDefaultProductUrl, addresses.productUrl);
     EXPECT_EQ("http://s/", addresses.siteUrl);
 }
+
+struct HelpAddressCase {
+    const char* name;
+    const char* helpUrl;
+    const char* version;
+    const char* expected;
+};
+
+void PrintTo(const HelpAddressCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HelpPageAddressTest : public testing::TestWithParam<HelpAddressCase> {};
+
+TEST_P(HelpPageAddressTest, WebPagesGetTheVersionQueryLocalOnesNot) {
+    const HelpAddressCase& c = GetParam();
+    EXPECT_EQ(c.expected, HelpPageAddress(c.helpUrl, c.version));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebAddresses, HelpPageAddressTest,
+    testing::Values(
+        HelpAddressCase{"web_page", "http://quorvel.example/help.html", "2.224",
+                        "http://quorvel.example/help.html?ver=2.224"},
+        HelpAddressCase{"secure_web_page", "https://h/doc/", "2.224", "https://h/doc/?ver=2.224"},
+        HelpAddressCase{"empty_version_still_queried", "http://h/help.html", "",
+                        "http://h/help.html?ver="},
+        HelpAddressCase{"installed_page", "file:///usr/share/doc/quorvel/help.html", "2.224",
+                        "file:///usr/share/doc/quorvel/help.html"},
+        HelpAddressCase{"scheme_in_capitals", "FILE:///opt/q/help.html", "2.224",
+                        "FILE:///opt/q/help.html"},
+        HelpAddressCase{"absolute_path", "/usr/local/share/doc/quorvel/help.html", "2.224",
+                        "/usr/local/share/doc/quorvel/help.html"},
+        // Only the scheme decides: a web address naming a file or "file" elsewhere is queried.
+        HelpAddressCase{"file_in_the_host", "http://file.example/help.html", "2.224",
+                        "http://file.example/help.html?ver=2.224"},
+        HelpAddressCase{"scheme_that_only_begins_alike", "files://h/help.html", "2.224",
+                        "files://h/help.html?ver=2.224"},
+        HelpAddressCase{"relative_name", "help.html", "2.224", "help.html?ver=2.224"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

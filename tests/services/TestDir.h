@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,6 +72,33 @@ inline int RunOnFullDisk(rlim_t limitBytes, const std::function<bool()>& action)
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// Runs action in a child process as an ordinary user, for whom permissions hold (root reads a
+// file of mode 000 all the same). As root the child becomes the user nobody (65534) first, and
+// directory, the test's own, is handed over to that user. Returns 1 when action returned true,
+// 0 when false, -1 when the child died or could not change its user.
+inline int RunAsOrdinaryUser(const std::filesystem::path& directory,
+                             const std::function<bool()>& action) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root && chown(directory.c_str(), kNobody, kNobody) != 0) {
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                     setresuid(kNobody, kNobody, kNobody) != 0)) {
+            _exit(2);
+        }
+        _exit(action() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > 1) {
         return -1;
     }
     return WEXITSTATUS(status);

@@ -220,6 +220,46 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::nullopt}),
     [](const testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.name); });
 
+struct OptionLikeCase {
+    const char* name;
+    std::string address;
+    bool openerInstalled;
+};
+
+void PrintTo(const OptionLikeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OptionLikeAddress : public LauncherProcesses,
+                          public testing::WithParamInterface<OptionLikeCase> {};
+
+// An address that a program would read as one of its options reaches neither the desktop's
+// opener nor the registered browser, and both paths give the same code.
+TEST_P(OptionLikeAddress, ReachesNoProgram) {
+    const OptionLikeCase& c = GetParam();
+    if (c.openerInstalled) {
+        RecordingScript("xdg-open", 0);
+    }
+    RecordingScript("xdg-mime", 0, "standin.desktop\n");
+    DesktopFile("standin.desktop", kBrowserEntry);
+    RecordingScript("browser-standin", 0);
+
+    EXPECT_EQ(kLaunchFileNotFound,
+              OpenUrlWith(SystemLauncherPlatform(kPatient), c.address.c_str(), SW_SHOW));
+    std::this_thread::sleep_for(100ms); // a wrongly started program would have written
+    EXPECT_FALSE(Recorded("xdg-open", false));
+    EXPECT_FALSE(Recorded("browser-standin", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionLikeAddress,
+                         testing::Values(OptionLikeCase{"Help", "--help", true},
+                                         OptionLikeCase{"Manual", "--manual", true},
+                                         OptionLikeCase{"SingleDash", "-x http://h/", true},
+                                         OptionLikeCase{"HelpWithoutOpener", "--help", false}),
+                         [](const testing::TestParamInfo<OptionLikeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(LauncherProcesses, OpenUrlWithItsOwnPatience) {
     RecordingScript("xdg-open", 0);
     EXPECT_EQ(kLaunchShellOpened, OpenUrl("http://quorvel.example/help.html?ver=2.224"));

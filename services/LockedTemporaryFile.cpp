@@ -1,0 +1,243 @@
+#include "services/LockedTemporaryFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMarker = ".tmp-";
+constexpr std::size_t kDigits = 12;
+
+enum class LockOutcome {
+    Held,        // locked, and the name leads to the file
+    Unavailable, // the file system takes no locks: the file is used without one
+    NameGone,    // removed by another writer before the lock was had
+};
+
+bool IsLowerHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// name is prefix followed by exactly the random digits of a temporary.
+bool IsPrefixAndDigits(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kDigits || !name.starts_with(prefix)) {
+        return false;
+    }
+    for (const char c : name.substr(prefix.size())) {
+        if (!IsLowerHexDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+#if defined(_WIN32)
+
+// Windows refuses to delete a file that another process has open, which is all the protection a
+// temporary being written needs there: no lock is taken.
+int CreateExclusively(const fs::path& path) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+LockOutcome LockWhileNamed(int) {
+    return LockOutcome::Unavailable;
+}
+bool WriteChunk(int fd, const char* data, std::size_t size, std::size_t& written) {
+    const int count =
+        _write(fd, data, static_cast<unsigned>(size > 0x40000000 ? 0x40000000 : size));
+    written = count > 0 ? static_cast<std::size_t>(count) : 0;
+    return count > 0;
+}
+bool FlushToDisk(int fd) {
+    return _commit(fd) == 0;
+}
+void CloseFile(int fd) {
+    _close(fd);
+}
+void RemoveIfStale(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+template <typename Visit> void ForEachName(const fs::path& directory, Visit visit) {
+    std::error_code error;
+    fs::directory_iterator entries(directory, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        visit(entries->path().filename().string());
+    }
+}
+
+#else
+
+int CreateExclusively(const fs::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+// Takes the lock, and checks that the name still leads to the file: between the creation and the
+// lock another writer may have taken it for a stale one and removed it. Where the file system
+// has no locks, no writer can take the lock to remove the file either.
+LockOutcome LockWhileNamed(int fd) {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return LockOutcome::Unavailable;
+        }
+    }
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && info.st_nlink == 0 ? LockOutcome::NameGone
+                                                         : LockOutcome::Held;
+}
+
+bool WriteChunk(int fd, const char* data, std::size_t size, std::size_t& written) {
+    ssize_t count = 0;
+    do {
+        count = ::write(fd, data, size);
+    } while (count < 0 && errno == EINTR);
+    written = count > 0 ? static_cast<std::size_t>(count) : 0;
+    return count > 0;
+}
+
+bool FlushToDisk(int fd) {
+    return ::fsync(fd) == 0;
+}
+
+void CloseFile(int fd) {
+    ::close(fd);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A temporary is stale when its lock can be had: its writer is gone. It is removed only while
+// that lock is held and the name still leads to the same file, so a writer that created it a
+// moment ago and is about to lock it finds it gone and starts afresh.
+void RemoveIfStale(const fs::path& path) {
+    // Never block on a named pipe, never follow a link; read-only when writing is not allowed.
+    int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        return;
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        SameFile(opened, named)) {
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+}
+
+// The names in a folder, read without building a path for each: the folder beside a portable
+// copy may hold thousands of files, and this runs after every calculation.
+template <typename Visit> void ForEachName(const fs::path& directory, Visit visit) {
+    DIR* const listing = ::opendir(directory.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        visit(std::string_view(entry->d_name));
+    }
+    ::closedir(listing);
+}
+
+#endif
+
+std::string RandomDigits(std::mt19937_64& generator) {
+    char digits[kDigits + 1];
+    std::snprintf(digits, sizeof(digits), "%012llx",
+                  static_cast<unsigned long long>(generator() & 0xffffffffffffULL));
+    return digits;
+}
+
+} // namespace
+
+std::optional<LockedTemporaryFile> LockedTemporaryFile::CreateBeside(const fs::path& target) {
+    std::random_device entropy;
+    std::mt19937_64 generator((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path path = target;
+        path += std::string(kMarker) + RandomDigits(generator);
+        const int fd = CreateExclusively(path);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        LockedTemporaryFile file(std::move(path), fd);
+        if (LockWhileNamed(fd) != LockOutcome::NameGone) {
+            return file;
+        }
+        // Removed by another writer before it was locked: the name is free again, and the
+        // object must not remove what may by now be someone else's file.
+        file.m_bOwnsName = false;
+    }
+    return std::nullopt;
+}
+
+LockedTemporaryFile::LockedTemporaryFile(LockedTemporaryFile&& other) noexcept
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)),
+      m_bOwnsName(std::exchange(other.m_bOwnsName, false)) {}
+
+LockedTemporaryFile::~LockedTemporaryFile() {
+    if (m_fd >= 0) {
+        CloseFile(m_fd);
+    }
+    if (m_bOwnsName) {
+        std::error_code ignored;
+        fs::remove(m_path, ignored);
+    }
+}
+
+bool LockedTemporaryFile::Write(std::string_view contents) {
+    while (!contents.empty()) {
+        std::size_t written = 0;
+        if (!WriteChunk(m_fd, contents.data(), contents.size(), written)) {
+            return false;
+        }
+        contents.remove_prefix(written);
+    }
+    return FlushToDisk(m_fd);
+}
+
+bool LockedTemporaryFile::RenameOver(const fs::path& target) {
+#if defined(_WIN32)
+    // Windows renames no file that is open.
+    CloseFile(std::exchange(m_fd, -1));
+#endif
+    std::error_code error;
+    fs::rename(m_path, target, error);
+    m_bOwnsName = m_bOwnsName && error;
+    return !error;
+}
+
+void RemoveStaleTemporaries(const fs::path& target) {
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().string() + std::string(kMarker);
+    ForEachName(directory, [&](std::string_view name) {
+        if (IsPrefixAndDigits(name, prefix)) {
+            RemoveIfStale(directory / name);
+        }
+    });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+// A new file beside a target, filled and then renamed over it. For as long as it is open it
+// holds an exclusive lock: so every other running instance of the program knows that it is
+// still being written. A temporary that nobody holds is one that a killed writer left behind,
+// and any writer may remove it. (Windows needs no lock: it deletes no file that is open.)
+class LockedTemporaryFile {
+public:
+    // A file of a fresh name beside target (its file name, ".tmp-" and 12 hexadecimal digits),
+    // created exclusively and locked. Nothing when no such file can be made.
+    static std::optional<LockedTemporaryFile> CreateBeside(const std::filesystem::path& target);
+
+    LockedTemporaryFile(LockedTemporaryFile&& other) noexcept;
+    LockedTemporaryFile& operator=(LockedTemporaryFile&&) = delete;
+    LockedTemporaryFile(const LockedTemporaryFile&) = delete;
+    LockedTemporaryFile& operator=(const LockedTemporaryFile&) = delete;
+    // Lets the lock go, and removes the file unless it was renamed into place.
+    ~LockedTemporaryFile();
+
+    // Writes all of contents and flushes them to the disk.
+    bool Write(std::string_view contents);
+
+    // Renames the file over target; the lock stays held until the object goes, so no other
+    // writer can take the file for a stale one before it has its new name.
+    bool RenameOver(const std::filesystem::path& target);
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    LockedTemporaryFile(std::filesystem::path path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    bool m_bOwnsName = true; // the name is this object's to remove: not renamed, not taken away
+};
+
+// Removes the temporaries of target's naming that no running writer holds any more.
+void RemoveStaleTemporaries(const std::filesystem::path& target);

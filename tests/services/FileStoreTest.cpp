@@ -1,0 +1,234 @@
+// Replacing the program's files on real file systems: through symbolic links, beside the
+// temporaries that killed writers leave, and with other writers running at the same time.
+#include "services/FileStore.h"
+#include "services/HistoryList.h"
+
+#include "tests/services/TestDir.h"
+
+#include <chrono>
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::set<std::string> NamesIn(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// The temporaries written beside target: "history.ini.tmp-" and a suffix.
+std::vector<std::string> TemporariesOf(const fs::path& target) {
+    std::vector<std::string> names;
+    for (const std::string& name : NamesIn(target.parent_path())) {
+        if (name.starts_with(target.filename().string() + ".tmp-")) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // link, target; "/" marks absolute
+    std::string written;                                    // the path the program writes to
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LinkToAFileNotYetThere : public testing::TestWithParam<LinkCase> {};
+
+// As dotfile managers leave it: history.ini a link into another folder, where the file is still
+// to be made. The first save creates it there and keeps the link; the next start reads it.
+TEST_P(LinkToAFileNotYetThere, SaveCreatesTheTargetAndKeepsTheLink) {
+    const LinkCase& c = GetParam();
+    TestDir dir;
+    fs::create_directories(dir.path() / "dotfiles");
+    fs::create_directories(dir.path() / "app");
+    for (const auto& [link, target] : c.links) {
+        const std::string resolved =
+            target.front() == '/' ? dir.File(target.substr(1)) : std::string(target);
+        fs::create_symlink(resolved, dir.path() / link);
+    }
+    HistoryList list;
+    list.LoadHistory(dir.File(c.written));
+    EXPECT_EQ(0u, list.size());
+    list.AddHistory("1+1", false);
+    list.AddHistory("2*3", false);
+    ASSERT_TRUE(list.SaveHistory(dir.File(c.written)));
+
+    for (const auto& link : c.links) {
+        EXPECT_TRUE(fs::is_symlink(dir.path() / link.first)) << link.first;
+    }
+    EXPECT_EQ("2*3\r\n1+1\r\n", ReadBytes(dir.File("dotfiles/history.ini")));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, NamesIn(dir.path() / "dotfiles"));
+    HistoryList nextRun;
+    nextRun.LoadHistory(dir.File(c.written));
+    EXPECT_EQ((std::vector<std::string>{"2*3", "1+1"}), nextRun.entries());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinkToAFileNotYetThere,
+    testing::Values(
+        LinkCase{"AbsoluteTarget", {{"history.ini", "/dotfiles/history.ini"}}, "history.ini"},
+        LinkCase{"RelativeTarget", {{"history.ini", "dotfiles/history.ini"}}, "history.ini"},
+        LinkCase{"RelativeToTheLinksFolder",
+                 {{"app/history.ini", "../dotfiles/history.ini"}},
+                 "app/history.ini"},
+        LinkCase{"ChainOfLinks",
+                 {{"hop", "dotfiles/history.ini"}, {"history.ini", "/hop"}},
+                 "history.ini"}),
+    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+TEST(LinkThatLeadsNowhere, IsNotWrittenThrough) {
+    TestDir dir;
+    fs::create_symlink(dir.File("b"), dir.path() / "a");
+    fs::create_symlink(dir.File("a"), dir.path() / "b");
+    fs::create_symlink(dir.File("missing/history.ini"), dir.path() / "history.ini");
+    EXPECT_FALSE(ReplaceFileAtomically(dir.File("a"), "1+1\r\n"));
+    EXPECT_FALSE(ReplaceFileAtomically(dir.File("history.ini"), "1+1\r\n"));
+    EXPECT_EQ((std::set<std::string>{"a", "b", "history.ini"}), dir.Names());
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "history.ini"));
+}
+
+// What a writer killed mid-write leaves behind goes at the next successful write; names that
+// are not of the program's own making for this file, and things that are no plain file, stay.
+TEST(StaleTemporaries, AreRemovedAtTheNextSuccessfulWrite) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::vector<std::string> stale = {"history.ini.tmp-0123456789ab",
+                                            "history.ini.tmp-00000000000f"};
+    const std::vector<std::string> kept = {
+        "history.ini.tmp-0123456789AB",  "history.ini.tmp-123",
+        "history.ini.tmp-0123456789abc", "config.ini.tmp-0123456789ab",
+        "xhistory.ini.tmp-0123456789ab", "victim"};
+    for (const std::string& name : stale) {
+        WriteBytes(dir.File(name), "half a hist");
+    }
+    for (const std::string& name : kept) {
+        WriteBytes(dir.File(name), "keep");
+    }
+    fs::create_directory(dir.path() / "history.ini.tmp-aaaaaaaaaaaa");
+    fs::create_symlink(dir.File("victim"), dir.path() / "history.ini.tmp-bbbbbbbbbbbb");
+
+    ASSERT_TRUE(ReplaceFileAtomically(path, "1+1\r\n"));
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert(
+        {"history.ini", "history.ini.tmp-aaaaaaaaaaaa", "history.ini.tmp-bbbbbbbbbbbb"});
+    EXPECT_EQ(expected, dir.Names());
+    EXPECT_EQ("keep", ReadBytes(dir.File("victim")));
+    EXPECT_EQ("1+1\r\n", ReadBytes(path));
+}
+
+// A real writer in a process of its own, replacing the file `rounds` times with contents;
+// its exit code is 0 when every replacement succeeded.
+pid_t StartWriter(const std::string& path, const std::string& contents, int rounds) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+        for (int round = 0; round < rounds; ++round) {
+            if (!ReplaceFileAtomically(path, contents)) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    }
+    return writer;
+}
+
+bool EndedWell(pid_t writer) {
+    int status = 0;
+    return waitpid(writer, &status, 0) == writer && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Waits until the writer has a temporary beside path, then sends it the signal; true when the
+// temporary is still there once the signal has taken effect (it may have been renamed just
+// before).
+bool SignalMidWrite(pid_t writer, const fs::path& path, int signal) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (TemporariesOf(path).empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    kill(writer, signal);
+    int status = 0;
+    waitpid(writer, &status, signal == SIGSTOP ? WUNTRACED : 0);
+    return !TemporariesOf(path).empty();
+}
+
+// The large contents take a while to write, so the writer is caught in the middle.
+const std::string kLargeHistory(32 << 20, 'x');
+
+TEST(StaleTemporaries, AKilledWritersIsRemovedByTheNextWrite) {
+    TestDir dir;
+    const fs::path path = dir.File("history.ini");
+    bool leftBehind = false;
+    for (int attempt = 0; attempt < 20 && !leftBehind; ++attempt) {
+        leftBehind = SignalMidWrite(StartWriter(path, kLargeHistory, 1000), path, SIGKILL);
+    }
+    ASSERT_TRUE(leftBehind) << "no writer was killed in the middle of a write";
+
+    ASSERT_TRUE(ReplaceFileAtomically(path, "1+1\r\n"));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+    EXPECT_EQ("1+1\r\n", ReadBytes(path));
+}
+
+TEST(StaleTemporaries, OneThatARunningWriterHoldsIsKept) {
+    TestDir dir;
+    const fs::path path = dir.File("history.ini");
+    pid_t writer = 0;
+    bool caught = false;
+    for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+        writer = StartWriter(path, kLargeHistory, 2);
+        caught = SignalMidWrite(writer, path, SIGSTOP);
+        if (!caught) {
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+            std::error_code ignored;
+            fs::remove(path, ignored);
+            for (const std::string& name : TemporariesOf(path)) {
+                fs::remove(dir.path() / name, ignored);
+            }
+        }
+    }
+    ASSERT_TRUE(caught) << "no writer was stopped in the middle of a write";
+    const std::vector<std::string> held = TemporariesOf(path);
+
+    EXPECT_TRUE(ReplaceFileAtomically(path, "1+1\r\n"));
+    EXPECT_EQ(held, TemporariesOf(path)) << "the running writer's temporary was removed";
+    kill(writer, SIGCONT);
+    EXPECT_TRUE(EndedWell(writer)) << "the running writer could not finish its write";
+    // The last writer wins, with its whole file.
+    EXPECT_TRUE(ReadBytes(path.string()) == kLargeHistory);
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+// Two instances side by side, each saving again and again: every save succeeds, and the file is
+// always one of them whole, never a mixture, with nothing left beside it.
+TEST(WritersSideBySide, LastWriterWinsWithNoMixedFile) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string first(64 << 10, 'a');
+    const std::string second(64 << 10, 'b');
+    const pid_t one = StartWriter(path, first, 150);
+    const pid_t other = StartWriter(path, second, 150);
+    EXPECT_TRUE(EndedWell(one));
+    EXPECT_TRUE(EndedWell(other));
+    const std::string result = ReadBytes(path);
+    EXPECT_TRUE(result == first || result == second) << "a mixed file of " << result.size();
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+} // namespace
