@@ -68,11 +68,18 @@ public:
         if (AtEnd(p) || !IsDigit(*p)) {
             return false;
         }
+        const char* const start = p;
         Unsigned value = 0;
         do {
             value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
             ++p;
         } while (!AtEnd(p) && IsDigit(*p));
+        if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
+            p = ScanHexInteger(start, value);
+            if (p == nullptr) {
+                return false;
+            }
+        }
         while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
             ++p;
         }
@@ -301,11 +308,35 @@ private:
             ++p;
         } while (!AtEnd(p) && IsDigit(*p));
         if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
-            return *p == '.' ? ReadReal(p) : ReadNumber();
+            if (*p == '.') {
+                return ReadReal(p);
+            }
+            p = ScanHexInteger(m_pCursor, value);
+            if (p == nullptr) {
+                return ReadNumber(); // what else the run may be, or why it is none
+            }
         }
         m_nInteger = static_cast<T>(value);
         m_pCursor = p;
         return TOKEN_INTEGER;
+    }
+
+    // A hexadecimal integer literal at `start` (a decimal digit) in either form, 0x1F or 1Fh:
+    // its end, with its value; null when the text there is no such literal, whole and valid.
+    const char* ScanHexInteger(const char* start, Unsigned& value) const {
+        const bool prefixed =
+            *start == '0' && !AtEnd(start + 1) && (start[1] == 'x' || start[1] == 'X');
+        const char* const digits = prefixed ? start + 2 : start;
+        const char* p = digits;
+        value = 0;
+        while (!AtEnd(p) && IsHexDigit(*p)) {
+            value = static_cast<Unsigned>(value * 16u + HexValue(*p));
+            ++p;
+        }
+        if (prefixed) {
+            return p != digits ? p : nullptr;
+        }
+        return !AtEnd(p) && (*p == 'h' || *p == 'H') ? p + 1 : nullptr;
     }
 
     // A run of decimal digits ends at `point`, a '.': the literal is a real.
