@@ -323,7 +323,7 @@ private:
 
     // A hexadecimal integer literal at `start` (a decimal digit) in either form, 0x1F or 1Fh:
     // its end, with its value; null when the text there is no such literal, whole and valid.
-    const char* ScanHexInteger(const char* start, Unsigned& value) const {
+    [[gnu::noinline]] const char* ScanHexInteger(const char* start, Unsigned& value) const {
         const bool prefixed =
             *start == '0' && !AtEnd(start + 1) && (start[1] == 'x' || start[1] == 'X');
         const char* const digits = prefixed ? start + 2 : start;
@@ -340,7 +340,7 @@ private:
     }
 
     // A run of decimal digits ends at `point`, a '.': the literal is a real.
-    int ReadReal(const char* point) {
+    [[gnu::noinline]] int ReadReal(const char* point) {
         const char* const fraction = point + 1;
         const char* end = fraction;
         while (!AtEnd(end) && IsDigit(*end)) {
