@@ -3,10 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
+source scripts/build-calculator.sh
 ensure_packages "${quorvel_build_packages[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target quorvel quorvel-eval
+build_calculator build
 
 if [ -x build/bin/quorvel ]; then
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
+source scripts/build-calculator.sh
 ensure_packages "${quorvel_build_packages[@]}" "${quorvel_package_packages[@]}" \
     "${quorvel_test_packages[@]}"
 
@@ -15,6 +16,11 @@ echo "== build and unit, window and end-to-end tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_GUI=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== the build ./run.sh makes carries Help > Update's module"
+build_calculator build-run
+nm -D --defined-only build-run/bin/quorvel-update.so | grep -q ' QuorvelRunUpdateCheckV1$' \
+    || { echo "the build of ./run.sh has no usable quorvel-update.so" >&2; exit 1; }
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF \

@@ -5,9 +5,14 @@
 #include "app/FontWarmUp.h"
 #include "controls/ProgramPalette.h"
 #include "services/ModuleDir.h"
+#include "services/StartupArguments.h"
 
 #include <QApplication>
 #include <QProxyStyle>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 CQuorvelApp theApp;
 
@@ -26,9 +31,43 @@ public:
     }
 };
 
+bool Print(FILE* stream, const std::string& text) {
+    return std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+// While the application object connects to the window system, a failure to do so is the
+// toolkit's fatal error, which aborts. It ends the program with the one line instead; the
+// toolkit's own messages before it say why the display could not be used.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void ReportDisplayFailure(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type != QtFatalMsg) {
+        if (previousMessageHandler != nullptr) {
+            previousMessageHandler(type, context, message);
+        }
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    Print(stderr, NoDisplayLine(display != nullptr ? display : ""));
+    std::_Exit(1);
+}
+
 } // namespace
 
 int CQuorvelApp::Run(int argc, char** argv) {
+    switch (ReadStartupRequest(argc, argv)) {
+    case StartupRequest::PrintVersion:
+        return Print(stdout, VersionLine()) ? 0 : 1;
+    case StartupRequest::PrintUsage:
+        return Print(stdout, std::string(kStartupUsage)) ? 0 : 1;
+    case StartupRequest::RunWindow:
+        break;
+    }
+    if (!DisplayIsNamed([](const char* name) { return std::getenv(name); }, argc, argv)) {
+        Print(stderr, NoDisplayLine(""));
+        return 1;
+    }
     m_argc = argc;
     m_argv = argv;
     InitInstance();
@@ -42,7 +81,12 @@ bool CQuorvelApp::InitInstance() {
     // The session bus and the fonts load while the connection to the window system is made.
     const BusWarmUp bus;
     FontWarmUp fonts;
+    // The application's name is the window class a desktop ties to the launcher's entry, so it
+    // stays the same whatever the executable file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
+    previousMessageHandler = qInstallMessageHandler(ReportDisplayFailure);
     QApplication application(m_argc, m_argv);
+    qInstallMessageHandler(previousMessageHandler);
     QApplication::setStyle(new NoOverflowIconStyle);
     UseProgramPalette();
     fonts.LoadFontList();

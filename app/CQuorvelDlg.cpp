@@ -4,6 +4,7 @@
 #include "app/CSetBitDlg.h"
 #include "app/ClipboardText.h"
 #include "controls/CSmartCombo.h"
+#include "controls/CentreWindowByFrame.h"
 #include "controls/MenuPlatform.h"
 #include "engine/Calculation.h"
 #include "engine/OtherFormats.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,7 +207,17 @@ void CQuorvelDlg::OnAbout() {
 }
 
 void CQuorvelDlg::OnCheckUpdate() {
-    RunUpdateCheck();
+    const std::string problem = RunUpdateCheck();
+    if (problem.empty()) {
+        return;
+    }
+    // Without its module the command cannot work; saying so, and where the module was looked
+    // for, beats a menu item that does nothing. The calculator goes on either way.
+    QMessageBox box(QMessageBox::Warning, windowTitle(), ToQString(problem), QMessageBox::Ok, this);
+    // The file names can be copied, to look for the files or to report them.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    CentreWindowByFrame(&box, this);
+    box.exec();
 }
 
 void CQuorvelDlg::OnHelpPage() {
@@ -227,6 +239,13 @@ void CQuorvelDlg::Collapse() {
     // lie below it; nothing is hidden or moved.
     const int labelTop = m_stcOtherLabel->mapTo(this, QPoint(0, 0)).y();
     SetWindowHeight(labelTop);
+    SetOtherFormatsTabStop(false);
+}
+
+void CQuorvelDlg::SetOtherFormatsTabStop(bool on) {
+    // Below the collapsed window the box cannot be seen, so Tab must not stop there; it keeps its
+    // place in the order, its text and its scroll position for when the window grows again.
+    m_edtOtherFormats->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void CQuorvelDlg::OnOK() {
@@ -273,6 +292,7 @@ void CQuorvelDlg::OnShowDetail() {
     WriteOption(kShowDetailKey, checked);
     if (checked) {
         SetWindowHeight(m_rcFull.height());
+        SetOtherFormatsTabStop(true);
     } else {
         Collapse();
     }

@@ -88,6 +88,8 @@ private:
     // The window's height changes through its client area, so a menu bar above it stays put.
     void SetWindowHeight(int height);
     void Collapse();
+    // Whether Tab stops on the other-formats box: only while the window shows it.
+    void SetOtherFormatsTabStop(bool on);
 
     // The destructor destroys the menu while its image list still exists.
     CMenuEx m_menu;

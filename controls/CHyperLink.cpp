@@ -1,6 +1,7 @@
 #include "controls/CHyperLink.h"
 
 #include "controls/CHyperLinkAccessible.h"
+#include "controls/CentreWindowByFrame.h"
 #include "resources/DialogTemplate.h"
 #include "services/UrlLauncher.h"
 
@@ -276,5 +277,6 @@ void CHyperLink::ShowOpenError(int launchCode) {
                                 QMessageBox::Ok, window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    CentreWindowByFrame(box, window());
     box->show();
 }

@@ -1,5 +1,6 @@
 #include "controls/CSimpleDlg.h"
 
+#include "controls/CentreWindowByFrame.h"
 #include "resources/ProgramImages.h"
 #include "controls/ProgramPalette.h"
 
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -348,16 +348,20 @@ int CSimpleDlg::DoModal() {
     Create();
     // A dialog opened from another one is owned by it, so it shows centred over it; the first
     // dialog is centred on the screen.
-    if (parentWidget() == nullptr) {
-        QWidget* owner = QApplication::activeWindow();
-        if (owner != nullptr && owner != this) {
+    QWidget* owner = parentWidget();
+    if (owner == nullptr) {
+        owner = QApplication::activeModalWidget();
+        if (owner == nullptr || owner == this) {
+            owner = QApplication::activeWindow();
+        }
+        if (owner == this) {
+            owner = nullptr;
+        }
+        if (owner != nullptr) {
             setParent(owner, windowFlags());
-        } else if (const QScreen* screen = QApplication::primaryScreen()) {
-            adjustSize();
-            const QRect available = screen->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
         }
     }
+    CentreWindowByFrame(this, owner != nullptr ? owner->window() : nullptr);
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -64,11 +66,22 @@ void CSmartCombo::resizeEvent(QResizeEvent* event) {
 }
 
 void CSmartCombo::mousePressEvent(QMouseEvent* event) {
-    // A press on the button image opens the list, wherever the style would put its arrow.
+    // The box draws its button where the style may not put its arrow. A press on the button goes
+    // on as a press on the style's arrow, so the toolkit opens the list itself and keeps it open
+    // when the button is released, as a drop-down box does.
     if (event->button() == Qt::LeftButton && ButtonRect().contains(event->position().toPoint())) {
-        showPopup();
-        event->accept();
-        return;
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect arrow =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        if (arrow.isValid()) {
+            QMouseEvent onArrow(event->type(), arrow.center(), event->globalPosition(),
+                                event->button(), event->buttons(), event->modifiers(),
+                                event->pointingDevice());
+            QComboBox::mousePressEvent(&onArrow);
+            event->setAccepted(onArrow.isAccepted());
+            return;
+        }
     }
     QComboBox::mousePressEvent(event);
 }

@@ -2,30 +2,60 @@
 
 #include <dlfcn.h>
 
+namespace {
+
+// The loader's own words, without the file name it usually begins with: the caller names it.
+std::string LoaderError(const std::string& path) {
+    const char* const error = dlerror();
+    std::string text = error != nullptr ? error : "cannot be loaded";
+    if (text.starts_with(path + ": ")) {
+        text.erase(0, path.size() + 2);
+    }
+    return text;
+}
+
+} // namespace
+
 std::vector<std::string> UpdateModuleCandidates(std::string_view executableDir) {
     const std::string directory(executableDir);
     return {directory + "/" + std::string(kUpdateModuleFileName),
             directory + "/../lib/quorvel/" + std::string(kUpdateModuleFileName)};
 }
 
-UpdateModuleEntry LoadUpdateModuleEntry(const std::vector<std::string>& candidates) {
+UpdateModuleLoad LoadUpdateModule(const std::vector<std::string>& candidates) {
+    UpdateModuleLoad load;
     for (const std::string& path : candidates) {
         // RTLD_NOW: a module whose libraries are missing fails here, not halfway through a call.
         // The handle is never closed (see the header).
         void* const module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
+            load.failures.push_back(path + ": " + LoaderError(path));
             continue;
         }
         if (void* const entry = dlsym(module, kUpdateModuleEntryName); entry != nullptr) {
-            return reinterpret_cast<UpdateModuleEntry>(entry);
+            load.entry = reinterpret_cast<UpdateModuleEntry>(entry);
+            return load;
         }
+        // Another program's library, or a module of an older or newer calculator.
+        load.failures.push_back(path + ": not an update module of this version of Quorvel (no " +
+                                kUpdateModuleEntryName + ")");
         dlclose(module);
     }
-    return nullptr;
+    return load;
 }
 
-bool RunUpdateCheckFromModule(const std::vector<std::string>& candidates,
-                              const std::string& configPath) {
-    const UpdateModuleEntry entry = LoadUpdateModuleEntry(candidates);
-    return entry != nullptr && entry(configPath.c_str()) == 1;
+std::string RunUpdateCheckFromModule(const std::vector<std::string>& candidates,
+                                     const std::string& configPath) {
+    const UpdateModuleLoad load = LoadUpdateModule(candidates);
+    std::string problem;
+    if (load.entry == nullptr) {
+        problem = "The update check cannot start: its module " + std::string(kUpdateModuleFileName) +
+                  " could not be loaded.";
+        for (const std::string& failure : load.failures) {
+            problem += "\n\n" + failure;
+        }
+    } else if (load.entry(configPath.c_str()) != 1) {
+        problem = "The update check could not run its dialog.";
+    }
+    return problem;
 }

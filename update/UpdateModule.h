@@ -19,11 +19,19 @@ using UpdateModuleEntry = int (*)(const char* configPath);
 // in ../lib/quorvel/ beside it, as installed.
 std::vector<std::string> UpdateModuleCandidates(std::string_view executableDir);
 
-// The entry of the first candidate that loads and has it; null when none does. A loaded module
-// stays loaded for the rest of the process, as a worker it started may still be running.
-UpdateModuleEntry LoadUpdateModuleEntry(const std::vector<std::string>& candidates);
+// What looking for the module gave: the entry of the first candidate that loads and has it, or
+// none, and for every candidate tried in vain a line "<file>: <why>".
+struct UpdateModuleLoad {
+    UpdateModuleEntry entry = nullptr;
+    std::vector<std::string> failures;
+};
 
-// Loads the module from the candidates and runs its dialog with configPath; false when no module
-// could be loaded or the dialog did not run.
-bool RunUpdateCheckFromModule(const std::vector<std::string>& candidates,
-                              const std::string& configPath);
+// Tries the candidates in order. A loaded module stays loaded for the rest of the process, as a
+// worker it started may still be running.
+UpdateModuleLoad LoadUpdateModule(const std::vector<std::string>& candidates);
+
+// Loads the module from the candidates and runs its dialog with configPath. Empty when the
+// dialog ran; otherwise what the user is told: that the update check cannot start, with every
+// file looked for and why it could not be used.
+std::string RunUpdateCheckFromModule(const std::vector<std::string>& candidates,
+                                     const std::string& configPath);

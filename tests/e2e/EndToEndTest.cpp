@@ -3,192 +3,32 @@
 // changed with the keyboard, and the two files beside the copy checked; an unreadable history
 // kept while an ordinary user calculates; the Help menu opened with Alt+H, its drawing read back
 // from the screen, and its Help item chosen with the keyboard.
+#include "tests/e2e/XDesktop.h"
+
 #include <gtest/gtest.h>
 
-#include "tests/support/ExecArguments.h"
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-// How long the test waits for the X server and the program before it gives up.
-constexpr auto kPatience = 20s;
-
-std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
-    std::vector<std::string> result = overrides;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('='));
-        bool overridden = false;
-        for (const std::string& own : overrides) {
-            overridden = overridden || own.substr(0, own.find('=')) == name;
-        }
-        if (!overridden) {
-            result.push_back(variable);
-        }
-    }
-    return result;
-}
-
-// Starts a program without a shell; its standard output goes to outFd when given, also as
-// descriptor extraFd. -1 when it could not start.
-pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int outFd = -1,
-            int extraFd = -1) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    posix_spawn_file_actions_adddup2(&actions, outFd >= 0 ? outFd : devNull, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, devNull, STDERR_FILENO);
-    if (extraFd >= 0 && outFd >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, outFd, extraFd);
-    }
-    pid_t pid = -1;
-    auto args = Pointers(argv);
-    auto vars = Pointers(env);
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), vars.data()) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(devNull);
-    return pid;
-}
-
-// Runs a program to its end; its standard output, or nothing when it failed.
-std::optional<std::string> RunToEnd(std::vector<std::string> argv, std::vector<std::string> env) {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        return std::nullopt;
-    }
-    const pid_t pid = Spawn(std::move(argv), std::move(env), pipeFds[1]);
-    close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        output.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(pipeFds[0]);
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return output;
-}
-
-std::string Trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-        text.pop_back();
-    }
-    return text;
-}
-
-// Asks again until the answer is there, for as long as the test is patient.
-std::optional<std::string> Poll(const std::function<std::optional<std::string>()>& ask) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (auto answer = ask()) {
-            return answer;
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    return std::nullopt;
-}
-
-bool OnPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path != nullptr ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// A screenshot as 8-bit RGB pixels.
-struct Screen {
-    int width = 0;
-    int height = 0;
-    std::string rgb;
-
-    struct Rgb {
-        int r, g, b;
-        bool operator==(const Rgb&) const = default;
-    };
-    Rgb At(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) {
-            return {-1, -1, -1};
-        }
-        const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
-        return {static_cast<unsigned char>(rgb[at]), static_cast<unsigned char>(rgb[at + 1]),
-                static_cast<unsigned char>(rgb[at + 2])};
-    }
-};
-
-void PrintTo(const Screen::Rgb& c, std::ostream* os) {
-    *os << "RGB(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-// A binary PPM (P6) with 8-bit samples; nothing for anything else.
-std::optional<Screen> ParsePpm(const std::string& bytes) {
-    std::istringstream in(bytes);
-    std::string magic;
-    Screen screen;
-    int maxValue = 0;
-    if (!(in >> magic >> screen.width >> screen.height >> maxValue) || magic != "P6" ||
-        maxValue != 255 || screen.width <= 0 || screen.height <= 0) {
-        return std::nullopt;
-    }
-    in.get();
-    const std::size_t size = static_cast<std::size_t>(screen.width) * screen.height * 3;
-    screen.rgb.resize(size);
-    if (!in.read(screen.rgb.data(), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
-    }
-    return screen;
-}
-
-struct ChildProcess {
-    pid_t pid = -1;
-    void Stop() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-    }
-    ~ChildProcess() { Stop(); }
-};
+using e2e::Environment;
+using e2e::OnPath;
+using e2e::Poll;
+using e2e::ReadFile;
+using e2e::Screen;
+using e2e::Spawn;
+using e2e::Trimmed;
 
 class QuorvelOnX : public testing::Test {
 protected:
@@ -199,53 +39,26 @@ protected:
         }
         ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing";
         ASSERT_TRUE(OnPath("xclip")) << "xclip is missing";
-        char pattern[] = "/tmp/quorvel-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_scratch.Path().empty());
+        m_dir = m_scratch.Path();
         fs::copy_file(QUORVEL_BINARY, m_dir / "quorvel");
-        StartServer();
+        ASSERT_TRUE(m_desktop.Start()) << m_desktop.Error();
+        m_display = m_desktop.Display();
     }
-    void TearDown() override {
-        m_program.Stop();
-        m_server.Stop();
-        if (!m_dir.empty()) {
-            fs::remove_all(m_dir);
-        }
-    }
+    void TearDown() override { m_program.Stop(); }
 
-    // Xvfb picks a free display itself and writes its number to the descriptor it is given.
-    void StartServer() {
-        int pipeFds[2];
-        ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
-        m_server.pid =
-            Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                  Environment({}), pipeFds[1], 3);
-        close(pipeFds[1]);
-        std::string number;
-        char c;
-        while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(pipeFds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        m_display = ":" + number;
-    }
-
-    std::vector<std::string> XEnvironment() const {
-        return Environment({"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"});
-    }
+    std::vector<std::string> XEnvironment() const { return m_desktop.Env(); }
     std::optional<std::string> X(std::vector<std::string> argv) const {
-        return RunToEnd(std::move(argv), XEnvironment());
+        return m_desktop.X(std::move(argv));
     }
-    void Keys(const std::vector<std::string>& keys) const {
-        std::vector<std::string> argv{"xdotool", "key", "--delay", "30"};
-        argv.insert(argv.end(), keys.begin(), keys.end());
-        ASSERT_TRUE(X(argv));
-    }
+    void Keys(const std::vector<std::string>& keys) const { ASSERT_TRUE(m_desktop.Keys(keys)); }
+    // The visible windows of the program, one id a line.
     std::optional<std::string> VisibleWindows() const {
-        auto found =
-            X({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_program.pid)});
-        return found && !found->empty() ? found : std::nullopt;
+        std::string found;
+        for (const std::string& id : m_desktop.VisibleWindows(m_program.pid)) {
+            found += id + "\n";
+        }
+        return found.empty() ? std::nullopt : std::optional(found);
     }
     // "Geometry: WxH" of a window, as xdotool reports it.
     std::string Geometry(const std::string& window) const {
@@ -264,18 +77,14 @@ protected:
         }
         return numbers;
     }
-    std::optional<Screen> Screenshot() const {
-        const auto bytes = X({"import", "-window", "root", "-depth", "8", "ppm:-"});
-        return bytes ? ParsePpm(*bytes) : std::nullopt;
-    }
-    std::optional<std::string> Clipboard() const {
-        return X({"xclip", "-selection", "clipboard", "-o"});
-    }
+    std::optional<Screen> Screenshot() const { return m_desktop.Screenshot(); }
+    std::optional<std::string> Clipboard() const { return m_desktop.Clipboard(); }
 
+    e2e::ScratchDir m_scratch;
     fs::path m_dir;
+    e2e::XDesktop m_desktop;
     std::string m_display;
-    ChildProcess m_server;
-    ChildProcess m_program;
+    e2e::ChildProcess m_program;
 };
 
 TEST_F(QuorvelOnX, CalculatesCopiesAndKeepsItsFilesBesideTheExecutable) {

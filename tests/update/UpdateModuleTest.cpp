@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST(UpdateModule, NothingLoadableRunsNothing) {
+TEST(UpdateModule, NothingLoadableRunsNothingAndSaysWhereItLooked) {
     const ScratchDir dir;
     const std::vector<std::string> unusable = {
         dir.Path() + "/missing.so",
@@ -93,9 +93,25 @@ TEST(UpdateModule, NothingLoadableRunsNothing) {
         SharedLibraryWithoutEntry(),
     };
     ASSERT_FALSE(unusable.back().empty());
-    EXPECT_EQ(nullptr, LoadUpdateModuleEntry(unusable));
-    EXPECT_FALSE(RunUpdateCheckFromModule(unusable, dir.Path() + "/config.ini"));
-    EXPECT_FALSE(RunUpdateCheckFromModule({}, dir.Path() + "/config.ini"));
+    const UpdateModuleLoad load = LoadUpdateModule(unusable);
+    EXPECT_EQ(nullptr, load.entry);
+    ASSERT_EQ(unusable.size(), load.failures.size());
+    for (std::size_t i = 0; i < unusable.size(); ++i) {
+        EXPECT_TRUE(load.failures[i].starts_with(unusable[i] + ": ")) << load.failures[i];
+        // The reason follows the file name once, not the loader's repetition of it.
+        EXPECT_EQ(std::string::npos, load.failures[i].find(unusable[i], 1)) << load.failures[i];
+    }
+    EXPECT_NE(std::string::npos, load.failures[0].find("No such file or directory"));
+    EXPECT_NE(std::string::npos, load.failures[4].find(kUpdateModuleEntryName));
+
+    const std::string problem = RunUpdateCheckFromModule(unusable, dir.Path() + "/config.ini");
+    EXPECT_TRUE(problem.starts_with("The update check cannot start: its module quorvel-update.so "
+                                    "could not be loaded.\n\n"))
+        << problem;
+    for (const std::string& failure : load.failures) {
+        EXPECT_NE(std::string::npos, problem.find("\n\n" + failure)) << problem;
+    }
+    EXPECT_NE("", RunUpdateCheckFromModule({}, dir.Path() + "/config.ini"));
 }
 
 TEST(UpdateModule, TheFirstUsableCandidateGetsTheConfigPath) {
@@ -104,7 +120,7 @@ TEST(UpdateModule, TheFirstUsableCandidateGetsTheConfigPath) {
                                                  SharedLibraryWithoutEntry(),
                                                  UPDATE_MODULE_STAND_IN, UPDATE_MODULE_REAL};
     const std::string configPath = dir.Path() + "/config dir/config.ini";
-    ASSERT_TRUE(RunUpdateCheckFromModule(candidates, configPath));
+    ASSERT_EQ("", RunUpdateCheckFromModule(candidates, configPath));
     const auto lastConfigPath = StandInFunction<const char* (*)()>("StandInLastConfigPath");
     const auto calls = StandInFunction<int (*)()>("StandInCalls");
     ASSERT_NE(nullptr, lastConfigPath);
@@ -112,7 +128,7 @@ TEST(UpdateModule, TheFirstUsableCandidateGetsTheConfigPath) {
     EXPECT_EQ(configPath, lastConfigPath());
     EXPECT_EQ(1, calls());
     // Loaded once, it is found again and called again.
-    ASSERT_TRUE(RunUpdateCheckFromModule(candidates, "second"));
+    ASSERT_EQ("", RunUpdateCheckFromModule(candidates, "second"));
     EXPECT_EQ(std::string("second"), lastConfigPath());
     EXPECT_EQ(2, calls());
 }
@@ -147,7 +163,7 @@ TEST(UpdateModule, TheRealModuleChecksTheConfiguredAddress) {
         }
         dialog->close();
     });
-    ASSERT_TRUE(RunUpdateCheckFromModule({UPDATE_MODULE_REAL}, configPath));
+    ASSERT_EQ("", RunUpdateCheckFromModule({UPDATE_MODULE_REAL}, configPath));
     EXPECT_EQ("There is a new version, would you like to check it out now?", shownMessage);
     EXPECT_EQ("Yes", shownYes);
 }

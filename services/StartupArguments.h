@@ -1,0 +1,30 @@
+// What the calculator's command line asks for, and whether the toolkit has a display to open.
+// Both are decided before the application object exists: the toolkit aborts the process when it
+// finds no display, and --version and --help need none.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+enum class StartupRequest { RunWindow, PrintVersion, PrintUsage };
+
+// The first of --version and --help decides; every other argument is the toolkit's or ignored.
+StartupRequest ReadStartupRequest(int argc, const char* const* argv);
+
+// "quorvel 2.2.2.4" and a line end, for --version.
+std::string VersionLine();
+
+// The short usage of --help, naming quorvel-eval for the command line.
+extern const std::string_view kStartupUsage;
+
+// False when the toolkit is certain to find no display: no DISPLAY, WAYLAND_DISPLAY or
+// WAYLAND_SOCKET, and no platform of the toolkit chosen that works without one (as the offscreen
+// platform does, by QT_QPA_PLATFORM or -platform). A -display argument names a display too.
+// getEnv gives a variable's value, nullptr when it is not set.
+bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int argc,
+                    const char* const* argv);
+
+// The one line said when there is no display to show the window on; display is what DISPLAY
+// named, when it named one that could not be opened.
+std::string NoDisplayLine(std::string_view display);
