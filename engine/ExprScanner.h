@@ -70,10 +70,7 @@ public:
         }
         const char* const start = p;
         Unsigned value = 0;
-        do {
-            value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
-            ++p;
-        } while (!AtEnd(p) && IsDigit(*p));
+        p = ScanDecimalDigits(p, value);
         if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
             p = ScanHexInteger(start, value);
             if (p == nullptr) {
@@ -301,12 +298,8 @@ private:
     // Most literals are plain decimal integers: those are read in one pass here, and anything
     // that a hex digit, 'h', 'x' or '.' might continue goes the general way from the start.
     int ReadDecimalOrNumber() {
-        const char* p = m_pCursor;
         Unsigned value = 0;
-        do {
-            value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
-            ++p;
-        } while (!AtEnd(p) && IsDigit(*p));
+        const char* p = ScanDecimalDigits(m_pCursor, value);
         if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
             if (*p == '.') {
                 return ReadReal(p);
@@ -319,6 +312,17 @@ private:
         m_nInteger = static_cast<T>(value);
         m_pCursor = p;
         return TOKEN_INTEGER;
+    }
+
+    // The run of decimal digits from `p`, a digit, with its value taken modulo 2 to the width;
+    // returns where the run ends.
+    const char* ScanDecimalDigits(const char* p, Unsigned& value) const {
+        value = 0;
+        do {
+            value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
+            ++p;
+        } while (!AtEnd(p) && IsDigit(*p));
+        return p;
     }
 
     // A hexadecimal integer literal at `start` (a decimal digit) in either form, 0x1F or 1Fh:

@@ -77,10 +77,16 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     return scanner.Failure();
 }
 
-// Right behind a binary operator: an operand that is a literal, with the look at the token
-// behind it that ParseFactorPeek takes, as the operator's own operation would read it. False,
-// with nothing read, for any other operand.
-template <typename T> bool TCalcExpr<T>::ReadLiteralOperand(Scanner& scanner, Value& right) {
+// Consumes the binary operator held and, when its operand is a literal, that literal with the
+// look at the token behind it that ParseFactorPeek takes, as the operator's own operation would
+// read them; false, with only the operator consumed, for any other operand.
+template <typename T> bool TCalcExpr<T>::TakeLiteralOperand(Scanner& scanner, Value& right) {
+    T literal = 0;
+    if (scanner.TakeIntegerOperand(literal)) {
+        right.SetInteger(literal);
+        return true;
+    }
+    scanner.Advance();
     const int token = scanner.Peek();
     if (token == TOKEN_INTEGER) {
         right.SetInteger(scanner.IntegerLiteral());
@@ -205,15 +211,9 @@ template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value
 template <typename T> void TCalcExpr<T>::AddTerms(Scanner& scanner, Value& value) {
     for (int token = scanner.Peek(); token == '+' || token == '-'; token = scanner.Peek()) {
         Value right;
-        T literal = 0;
-        if (scanner.TakeIntegerOperand(literal)) {
-            right.SetInteger(literal);
-        } else {
-            scanner.Advance();
-            if (!ReadLiteralOperand(scanner, right)) {
-                return token == '+' ? CalcAdd(scanner, value, value)
-                                    : CalcSubtract(scanner, value, value);
-            }
+        if (!TakeLiteralOperand(scanner, right)) {
+            return token == '+' ? CalcAdd(scanner, value, value)
+                                : CalcSubtract(scanner, value, value);
         }
         const int next = scanner.Peek();
         if (next == '*' || next == '/' || next == '%') {
@@ -293,17 +293,11 @@ template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner,
             continue;
         }
         Value right;
-        T literal = 0;
-        if (scanner.TakeIntegerOperand(literal)) {
-            right.SetInteger(literal);
-        } else {
-            scanner.Advance();
-            if (!ReadLiteralOperand(scanner, right)) {
-                token == '*'   ? CalcMultiply(scanner, value, value)
-                : token == '/' ? CalcDivide(scanner, value, value)
-                               : CalcModulo(scanner, value, value);
-                continue;
-            }
+        if (!TakeLiteralOperand(scanner, right)) {
+            token == '*'   ? CalcMultiply(scanner, value, value)
+            : token == '/' ? CalcDivide(scanner, value, value)
+                           : CalcModulo(scanner, value, value);
+            continue;
         }
         if (token == '*') {
             arithmetic::Multiply(value, right);

@@ -77,7 +77,7 @@ private:
     [[gnu::noinline]] void ParseOtherUnary(Scanner& scanner, Value& value);
     void AddTerms(Scanner& scanner, Value& value);
     void EvaluateInline(Scanner& scanner, Value& value);
-    bool ReadLiteralOperand(Scanner& scanner, Value& right);
+    bool TakeLiteralOperand(Scanner& scanner, Value& right);
     void ApplyProductOperators(Scanner& scanner, Value& value);
 };
 
