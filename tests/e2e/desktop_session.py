@@ -48,6 +48,15 @@ def read_file(path):
         return None
 
 
+def walk(accessible):
+    """The accessible and everything below it."""
+    yield accessible
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
 def _read_line(fd):
     data = b""
     while not data.endswith(b"\n"):

@@ -13,7 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Session, run_tests, wait_for  # noqa: E402
+from desktop_session import Session, run_tests, wait_for, walk  # noqa: E402
 
 BINARY = os.environ.get("QUORVEL_BINARY", "")
 PROBE = os.environ.get("QUORVEL_PALETTE_PROBE", "")
@@ -68,14 +68,6 @@ def text_contrast(pixels):
     inks = [colour for colour, count in counts.items() if count >= 3]
     ink = max(inks, key=lambda colour: contrast(colour, background))
     return contrast(ink, background), background, ink
-
-
-def walk(accessible):
-    yield accessible
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
 class DarkDesktop(unittest.TestCase):

@@ -9,19 +9,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Session, read_file, run_tests, wait_for  # noqa: E402
+from desktop_session import Session, read_file, run_tests, wait_for, walk  # noqa: E402
 
 BINARY = os.environ.get("QUORVEL_BINARY", "")
 SITE = "http://quorvel.example/"
-
-
-def walk(accessible):
-    """The accessible and everything below it."""
-    yield accessible
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
 class ScreenReader(unittest.TestCase):
