@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::size_t kBlockSize = 256 * 1024;
 
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    return line;
-}
-
 } // namespace
 
 LineReader::LineReader(std::function<void()> beforeWait)

@@ -6,6 +6,14 @@
 #include <string_view>
 #include <vector>
 
+// A line without the CR of its CR LF end.
+inline std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
 // Splits standard input into lines of any length, reading it in large blocks.
 class LineReader {
 public:

@@ -1,6 +1,6 @@
 // quorvel-eval: the calculator's engine and result texts for scripts and batches.
 
-#include "cli/LineBatch.h"
+#include "cli/BatchPipeline.h"
 #include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultLines.h"
@@ -119,34 +119,23 @@ int Run(int argc, char** argv) {
             output.Commit();
         }
     } else {
-        LineBatch batch(settings);
-        // Once the output has failed, evaluating more would only be thrown away.
-        const auto runBatch = [&] {
-            if (!batch.Empty() && !output.Failed()) {
-                allEvaluated = batch.Run(output.Pending()) && allEvaluated;
-                output.Commit();
-            }
-        };
-        LineReader input([&] {
-            runBatch();
-            output.Flush();
-        });
-        std::string_view line;
-        while (!output.Failed() && input.Next(line)) {
-            if (eachLineAtOnce) {
+        if (eachLineAtOnce) {
+            // Someone is watching: each answer as soon as its line has come.
+            LineReader input([&] { output.Flush(); });
+            std::string_view line;
+            while (!output.Failed() && input.Next(line)) {
                 allEvaluated = AppendResultLines(line, settings, output.Pending()) && allEvaluated;
                 output.Commit();
-                continue;
             }
-            batch.Add(line);
-            if (batch.Full()) {
-                runBatch();
-            }
-        }
-        runBatch();
-        // The lines read before a read error are still answered; the error is what is reported.
-        if (!output.Failed()) {
             readError = input.ReadError();
+        } else {
+            BatchPipeline pipeline(settings, output);
+            allEvaluated = pipeline.Run();
+            readError = pipeline.ReadError();
+        }
+        // The lines read before a read error are still answered; the error is what is reported.
+        if (output.Failed()) {
+            readError = 0;
         }
     }
     output.Flush();

@@ -2,12 +2,11 @@
 
 #include "engine/CalcValue.h"
 #include "engine/CharClass.h"
+#include "engine/ExprErr.h"
 
 #include <cstddef>
-#include <memory>
+#include <cstring>
 #include <memory_resource>
-#include <string>
-#include <utility>
 
 // Evaluates every bracketed text of an expression once, innermost first, without recursion:
 // while the brackets are matched in one pass, each pair is evaluated as soon as its ')' is met,
@@ -19,13 +18,15 @@
 // the same order, as evaluating its text afresh at that moment. After a failed pair nothing
 // later in the same enclosing text can be reached, so those pairs are not evaluated at all; and
 // the enclosing text fails too, with its own earlier error or with the failed pair's.
+//
+// This is the way for deeply nested texts; shallow ones are evaluated inline (ExprScanner).
 template <typename T> class BracketPlan {
 public:
     struct Bracket {
         const char* open = nullptr;  // the '('
         const char* close = nullptr; // its matching ')'
         CalcValue<T> value;
-        std::unique_ptr<std::string> error; // the message when the text inside failed
+        ExprFailure failure; // when the text inside failed
     };
 
     // The records live in `memory`, so that a short text needs no allocation of its own.
@@ -34,17 +35,14 @@ public:
     }
 
     // evaluate(begin, end, firstChild, value) evaluates the text [begin, end) whose own pairs
-    // are the records from firstChild on; it returns the error message when the text failed,
-    // else null.
+    // are the records from firstChild on and returns its failure, if any.
     template <typename EvaluateText>
     void Build(const char* begin, const char* end, EvaluateText evaluate) {
         std::pmr::vector<Open> opens(m_brackets.get_allocator());
         opens.reserve(kUsualPairs);
         opens.emplace_back(nullptr, 0, State::Live); // the whole text is the outermost
-        for (const char* p = begin; p != end; ++p) {
-            if (!char_class::Is(*p, char_class::kBracket)) {
-                continue;
-            }
+        BracketFinder brackets(end);
+        for (const char* p = brackets.Next(begin); p != end; p = brackets.Next(p + 1)) {
             if (*p == '(') {
                 const State state =
                     opens.back().state == State::Live ? State::Live : State::Skipped;
@@ -59,14 +57,9 @@ public:
         }
     }
 
-    // The message of a failed pair, for the text around it that failed by reaching it.
-    std::unique_ptr<std::string> TakeError(std::size_t index) {
-        return std::move(m_brackets[index].error);
-    }
-
     // The record of the pair opened at `open`, if it is the record at `index`: a '(' without a
     // matching ')' has no record, and only such a '(' fails this test.
-    const Bracket* Find(std::size_t index, const char* open) const {
+    Bracket* Find(std::size_t index, const char* open) {
         if (index < m_brackets.size() && m_brackets[index].open == open) {
             return &m_brackets[index];
         }
@@ -90,20 +83,64 @@ private:
         State state : 2;
     };
 
+    // The next '(' or ')' from a position on, or the end: a few bytes are looked at one by one,
+    // as brackets often stand close together, and longer stretches are searched with memchr.
+    class BracketFinder {
+    public:
+        explicit BracketFinder(const char* end) : m_pEnd(end) {}
+
+        const char* Next(const char* from) {
+            const char* const far = m_pEnd - from > kNearby ? from + kNearby : m_pEnd;
+            for (const char* p = from; p != far; ++p) {
+                if (char_class::Is(*p, char_class::kBracket)) {
+                    return p;
+                }
+            }
+            m_pNextOpen = Search(m_pNextOpen, far, '(');
+            m_pNextClose = Search(m_pNextClose, far, ')');
+            return m_pNextOpen < m_pNextClose ? m_pNextOpen : m_pNextClose;
+        }
+
+    private:
+        static constexpr std::ptrdiff_t kNearby = 16;
+
+        // A position found before is kept while it still lies ahead: it is the first from there.
+        const char* Search(const char* found, const char* from, char bracket) const {
+            if (found != nullptr && found >= from) {
+                return found;
+            }
+            const void* const hit =
+                std::memchr(from, bracket, static_cast<std::size_t>(m_pEnd - from));
+            return hit != nullptr ? static_cast<const char*>(hit) : m_pEnd;
+        }
+
+        const char* m_pEnd;
+        const char* m_pNextOpen = nullptr; // none searched for yet
+        const char* m_pNextClose = nullptr;
+    };
+
     template <typename EvaluateText>
     void Close(const Open& inner, const char* close, EvaluateText& evaluate, Open& outer) {
         Bracket bracket;
         bracket.open = inner.position;
         bracket.close = close;
-        bracket.error = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
+        const std::size_t children = m_brackets.size() - inner.firstChild;
+        if (children == 1 && m_brackets.back().open == inner.position + 1 &&
+            m_brackets.back().close + 1 == close) {
+            // "(X)" for a pair X has X's value or error; this is what keeps deep nesting cheap.
+            bracket.value = m_brackets.back().value;
+            bracket.failure = m_brackets.back().failure;
+        } else {
+            bracket.failure = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
+        }
         // The records of the pairs inside have been read; this pair's record replaces them.
         while (m_brackets.size() > inner.firstChild) {
             m_brackets.pop_back();
         }
-        if (bracket.error != nullptr && outer.state == State::Live) {
+        if (bracket.failure.failed && outer.state == State::Live) {
             outer.state = State::Doomed;
         }
-        m_brackets.push_back(std::move(bracket));
+        m_brackets.push_back(bracket);
     }
 
     std::pmr::vector<Bracket> m_brackets;

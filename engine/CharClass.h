@@ -13,6 +13,7 @@ inline constexpr unsigned char kWordStart = 8;   // letters and '_'
 inline constexpr unsigned char kBlank = 16;      // space and tab; nothing else
 inline constexpr unsigned char kNumberTail = 32; // what may continue a decimal run: a-f, h, x, '.'
 inline constexpr unsigned char kBracket = 64;    // ( and )
+inline constexpr unsigned char kShift = 128;     // < and >, which begin the two-byte shifts
 
 inline constexpr std::array<unsigned char, 256> kTable = [] {
     std::array<unsigned char, 256> table{};
@@ -34,6 +35,8 @@ inline constexpr std::array<unsigned char, 256> kTable = [] {
     table['_'] = kWord | kWordStart;
     table['('] = kBracket;
     table[')'] = kBracket;
+    table['<'] = kShift;
+    table['>'] = kShift;
     table[' '] = kBlank;
     table['\t'] = kBlank;
     return table;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -45,53 +46,94 @@ bool IncrementDigits(char* first, char* last) {
     }
 }
 
+// d.ddd...e±XX as to_chars writes it: the digits at 0 and from 2 on, the exponent behind the
+// last 'e', a few bytes from the end.
+int ScientificExponent(const char* last) {
+    const char* mark = last;
+    while (*--mark != 'e') {
+    }
+    int exponent = 0;
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), last, exponent);
+    return exponent;
+}
+
+// The 17 significant digits of a positive finite value, rounded half up from its exact
+// decimal expansion, and the power of ten of the first.
+//
+// The expansion runs to 767 digits, but the rounding is decided by what follows the 17th:
+// three more digits, correctly rounded, settle it unless they read 500 (the exact tail lies
+// within a thousandth of a half), and only then is the whole expansion written.
+std::array<char, kSignificantDigits> SignificantDigits(double value, int& exponent) {
+    std::array<char, kSignificantDigits> digits{};
+    std::array<char, 32> near{};
+    constexpr int kNearDigits = kSignificantDigits + 3;
+    const auto nearEnd = std::to_chars(near.data(), near.data() + near.size(), value,
+                                       std::chars_format::scientific, kNearDigits - 1);
+    const char* expansion = near.data();
+    std::array<char, 800> exact; // written only when needed
+    if (std::string_view(near.data() + kSignificantDigits + 1, 3) == "500") {
+        const auto exactEnd = std::to_chars(exact.data(), exact.data() + exact.size(), value,
+                                            std::chars_format::scientific, 766);
+        expansion = exact.data();
+        exponent = ScientificExponent(exactEnd.ptr);
+    } else {
+        exponent = ScientificExponent(nearEnd.ptr);
+    }
+    digits[0] = expansion[0];
+    std::copy_n(expansion + 2, kSignificantDigits - 1, digits.data() + 1);
+    const std::string_view tail(expansion + kSignificantDigits + 1, 3);
+    const bool roundUp = expansion == exact.data() ? tail >= "500" : tail > "500";
+    if (roundUp && !IncrementDigits(digits.data(), digits.data() + kSignificantDigits - 1)) {
+        digits[0] = '1'; // 9.99...95 became 10.0...0
+        ++exponent;
+    }
+    return digits;
+}
+
 } // namespace
 
 std::string FormatRealText(double value) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
-    std::string text = std::signbit(value) ? "-" : "";
+    const bool negative = std::signbit(value);
     if (value == 0.0) {
-        return text + "0.000000";
+        return negative ? "-0.000000" : "0.000000";
     }
 
-    // The exact decimal expansion: 767 significant digits hold every double exactly.
-    std::array<char, 800> exact{};
-    const auto written = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
-                                       std::chars_format::scientific, 766);
-    // exact reads d.ddd...e±XX: the digits sit at 0 and from 2 on.
-    const char* const exponentMark = std::find(exact.data(), written.ptr, 'e');
-    int exponent = std::atoi(exponentMark + 1);
-    std::array<char, kSignificantDigits> digits{};
-    digits[0] = exact[0];
-    std::copy_n(exact.data() + 2, kSignificantDigits - 1, digits.data() + 1);
-    if (exact[kSignificantDigits + 1] >= '5' &&
-        !IncrementDigits(digits.data(), digits.data() + kSignificantDigits - 1)) {
-        digits[0] = '1'; // 9.99...95 became 10.0...0
-        ++exponent;
-    }
+    int exponent = 0;
+    const std::array<char, kSignificantDigits> digits = SignificantDigits(std::fabs(value), exponent);
 
     // The digit for each power of ten: the 17 significant ones, zeros elsewhere. The digits
-    // string holds the whole part (at least one digit), then seven decimals for the rounding.
+    // hold a place for a carry out of the front, the whole part (at least one digit), then
+    // seven decimals for the rounding; the largest double has 309 whole digits.
+    std::array<char, 1 + 309 + kDecimals + 1> fixed;
     const int wholeDigits = exponent >= 0 ? exponent + 1 : 1;
-    std::string fixed(static_cast<std::size_t>(wholeDigits + kDecimals + 1), '0');
+    const int length = wholeDigits + kDecimals + 1;
+    char* const first = fixed.data() + 1;
+    std::fill_n(first, length, '0');
     for (int i = 0; i < kSignificantDigits; ++i) {
         // counted from the first whole digit; what lies beyond the seventh decimal is cut off
         const int position = i + (exponent < 0 ? -exponent : 0);
-        if (position < static_cast<int>(fixed.size())) {
-            fixed[static_cast<std::size_t>(position)] = digits[static_cast<std::size_t>(i)];
+        if (position < length) {
+            first[position] = digits[static_cast<std::size_t>(i)];
         }
     }
-    const bool roundUp = fixed.back() >= '5';
-    fixed.pop_back();
-    if (roundUp && !IncrementDigits(fixed.data(), fixed.data() + fixed.size() - 1)) {
-        fixed.insert(fixed.begin(), '1');
+    const char* begin = first;
+    char* const last = first + length - 1; // the seventh decimal, which only rounds
+    if (*last >= '5' && !IncrementDigits(first, last - 1)) {
+        fixed[0] = '1';
+        begin = fixed.data();
     }
-    const std::size_t point = fixed.size() - kDecimals;
-    text.append(fixed, 0, point);
+    const std::size_t whole = static_cast<std::size_t>(last - kDecimals - begin);
+    std::string text;
+    text.reserve(whole + kDecimals + 2);
+    if (negative) {
+        text += '-';
+    }
+    text.append(begin, whole);
     text += '.';
-    text.append(fixed, point, kDecimals);
+    text.append(last - kDecimals, kDecimals);
     return text;
 }
 

@@ -1,114 +1,141 @@
 #include "engine/TCalcExpr.h"
 
 #include "engine/BracketPlan.h"
-#include "engine/CalcRules.h"
 #include "engine/PrefixChain.h"
 #include "engine/StackFirstMemory.h"
+#include "engine/ValueArithmetic.h"
 
-#include <cmath>
+#include <cstring>
+#include <typeinfo>
 
 namespace {
 
-template <typename T> double AsReal(const CalcValue<T>& value) {
-    return value.IsReal() ? value.dValue : static_cast<double>(value.nValue);
-}
+namespace arithmetic = value_arithmetic;
 
-template <typename T> T AsInteger(const CalcValue<T>& value) {
-    return value.IsReal() ? ToInteger<T>(value.dValue) : value.nValue;
-}
+// Pairs nested at most this deep are evaluated inline, recursing on the machine stack (a few
+// hundred bytes a level); deeper texts go by a BracketPlan, which needs no recursion.
+constexpr std::size_t kInlineDepth = 64;
 
-// Zero for the checks of '/' and '%': the integer 0, +0.0 or -0.0, never NaN.
-template <typename T> bool IsZero(const CalcValue<T>& value) {
-    return value.IsReal() ? value.dValue == 0.0 : value.nValue == 0;
-}
+constexpr const char* kDivideByZero = "Divide By Zero Error";
+constexpr const char* kModuloByZero = "Modulo By Zero Error "; // with its blank
 
-template <typename T> bool BothIntegers(const CalcValue<T>& left, const CalcValue<T>& right) {
-    return left.IsInteger() && right.IsInteger();
-}
-
-// Integers combine as integers, anything with a real as reals.
-template <typename T, typename IntegerOperation, typename RealOperation>
-void Combine(const CalcValue<T>& left, const CalcValue<T>& right, CalcValue<T>& result,
-             IntegerOperation integerOperation, RealOperation realOperation) {
-    if (BothIntegers(left, right)) {
-        result.SetInteger(integerOperation(left.nValue, right.nValue));
-    } else {
-        result.SetReal(calc::RealOperation(AsReal(left), AsReal(right), realOperation));
+// Whether the text nests brackets deeper than kInlineDepth. A text that short cannot.
+bool NestsDeeply(std::string_view text) {
+    if (text.size() <= kInlineDepth) {
+        return false;
     }
-}
-
-// The bitwise operators and the shifts turn reals into integers.
-template <typename T, typename IntegerOperation>
-void CombineBits(const CalcValue<T>& left, const CalcValue<T>& right, CalcValue<T>& result,
-                 IntegerOperation integerOperation) {
-    result.SetInteger(integerOperation(AsInteger(left), AsInteger(right)));
+    const void* const firstOpen = std::memchr(text.data(), '(', text.size());
+    if (firstOpen == nullptr) {
+        return false;
+    }
+    // A ')' without its '(' is as deep as the parser goes: it stops there.
+    std::size_t depth = 0;
+    for (const char* p = static_cast<const char*>(firstOpen); p != text.data() + text.size(); ++p) {
+        if (*p == '(') {
+            if (++depth > kInlineDepth) {
+                return true;
+            }
+        } else if (*p == ')') {
+            if (depth == 0) {
+                return false;
+            }
+            --depth;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
-template <typename T> void TCalcExpr<T>::Evaluate(const char* text, Value& value) {
-    Evaluate(std::string_view(text), value);
-}
-
-template <typename T> void TCalcExpr<T>::Evaluate(std::string_view text, Value& value) {
-    text = text.substr(0, text.find('\0'));
+template <typename T>
+ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& value) {
+    if (const void* const nul = std::memchr(text.data(), '\0', text.size())) {
+        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+    }
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    if (text.find('(') == std::string_view::npos) {
+    const bool ownOperations = typeid(*this) == typeid(TCalcExpr);
+    if (!NestsDeeply(text)) {
         Scanner scanner(begin, end);
+        scanner.SetOwnOperations(ownOperations);
         EvaluateText(scanner, value);
-        return;
+        return scanner.Failure();
     }
     StackFirstMemory<4096> memory;
     BracketPlan<T> plan(&memory);
     plan.Build(begin, end,
-               [this, &plan](const char* from, const char* to, std::size_t firstChild,
-                             Value& inner) -> std::unique_ptr<std::string> {
+               [this, &plan, ownOperations](const char* from, const char* to,
+                                            std::size_t firstChild, Value& inner) {
                    Scanner scanner(from, to, plan, firstChild);
-                   try {
-                       if (EvaluateReachingFailure(scanner, inner)) {
-                           return plan.TakeError(scanner.FailedChild());
-                       }
-                   } catch (const ExprErr&) {
-                       return std::make_unique<std::string>(std::move(g_strExprError));
-                   }
-                   return nullptr;
+                   scanner.SetOwnOperations(ownOperations);
+                   EvaluateText(scanner, inner);
+                   return scanner.Failure();
                });
     Scanner scanner(begin, end, plan, 0);
-    if (EvaluateReachingFailure(scanner, value)) {
-        throw ExprErr(std::move(*plan.TakeError(scanner.FailedChild())));
-    }
+    scanner.SetOwnOperations(ownOperations);
+    EvaluateText(scanner, value);
+    return scanner.Failure();
 }
 
-// Evaluates one text whose own pairs are evaluated already. Returns true when the text failed
-// by reaching a failed pair; whatever the stand-in value of that pair causes later is no part
-// of the outcome. Any earlier error leaves by ExprErr.
-template <typename T> bool TCalcExpr<T>::EvaluateReachingFailure(Scanner& scanner, Value& value) {
-    try {
-        EvaluateText(scanner, value);
-    } catch (const ExprErr&) {
-        if (!scanner.ReachedFailedChild()) {
-            throw;
-        }
+// Consumes the binary operator held and, when its operand is a literal, that literal with the
+// look at the token behind it that ParseFactorPeek takes, as the operator's own operation would
+// read them; false, with only the operator consumed, for any other operand.
+template <typename T> bool TCalcExpr<T>::TakeLiteralOperand(Scanner& scanner, Value& right) {
+    T literal = 0;
+    if (scanner.TakeIntegerOperand(literal)) {
+        right.SetInteger(literal);
+        return true;
     }
-    return scanner.ReachedFailedChild();
+    scanner.Advance();
+    const int token = scanner.Peek();
+    if (token == TOKEN_INTEGER) {
+        right.SetInteger(scanner.IntegerLiteral());
+    } else if (token == TOKEN_REAL) {
+        right.SetReal(scanner.RealLiteral());
+    } else {
+        return false;
+    }
+    scanner.Advance();
+    scanner.Peek();
+    return true;
 }
 
+// The text of a pair whose '(' was just read, where it stands; its ')' ends it.
+template <typename T> void TCalcExpr<T>::EvaluateInline(Scanner& scanner, Value& value) {
+    scanner.OpenBracket();
+    EvaluateText(scanner, value);
+    scanner.CloseBracket();
+}
+
+// Evaluates one whole text, with its own end check; a failure is left in the scanner.
 template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {
     ParseExpression(scanner, value);
     if (value.type == VALUE_NONE) {
-        throw ExprErr();
+        scanner.Fail();
     }
 }
 
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
     // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
-    int token = scanner.Peek();
+    // Most operands are plain integers; this much is small enough to be inlined where the
+    // call is known to reach this class's own operation.
+    const int token = scanner.Peek();
     if (token == TOKEN_INTEGER) {
         scanner.Advance();
         value.SetInteger(scanner.IntegerLiteral());
         return;
     }
+    if (token == '(' && !scanner.UsesPlan()) {
+        scanner.Advance();
+        EvaluateInline(scanner, value);
+        return;
+    }
+    ParseOtherUnary(scanner, value);
+}
+
+template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value& value) {
+    // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ), not a bare integer
+    int token = scanner.Peek();
     PrefixChain<T> prefixes;
     while (token == '+' || token == '-' || token == '~') {
         prefixes.Add(token);
@@ -118,7 +145,11 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
     switch (token) {
     case '(':
         scanner.Advance();
-        scanner.ReadBracketed(value);
+        if (scanner.UsesPlan()) {
+            scanner.ReadBracketed(value);
+        } else {
+            EvaluateInline(scanner, value);
+        }
         break;
     case TOKEN_INTEGER:
         scanner.Advance();
@@ -129,23 +160,31 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
         value.SetReal(scanner.RealLiteral());
         break;
     default:
-        throw ExprErr();
+        scanner.Fail();
+        value.SetInteger(1); // stands in, so that the evaluation runs out cleanly
+        return;
     }
     prefixes.ApplyTo(value);
 }
 
+// Inside an inline pair, its ')' is the end of the text.
 template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value& value) {
     // expression = sum { ("&" | "|" | "^" | "xor") sum } end
     ParseSum(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
-        if (token == TOKEN_END) {
+        if (token == '&' || token == '|' || token == '^' || token == TOKEN_XOR) {
+            ApplyLowOperator(scanner, value, value);
+            continue;
+        }
+        if (token == ')' && scanner.InBracket()) {
             return;
         }
-        if (token != '&' && token != '|' && token != '^' && token != TOKEN_XOR) {
-            throw ExprErr();
+        // The end inside a pair means its ')' is missing; the scanner works out which.
+        if (token != TOKEN_END || scanner.InBracket()) {
+            scanner.Fail();
         }
-        ApplyLowOperator(scanner, value, value);
+        return;
     }
 }
 
@@ -157,7 +196,34 @@ template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value
         if (token != '+' && token != '-' && token != TOKEN_SHL && token != TOKEN_SHR) {
             return;
         }
-        ApplySumOperator(scanner, value, value);
+        if (token != TOKEN_SHL && token != TOKEN_SHR && scanner.OwnOperations()) {
+            AddTerms(scanner, value);
+        } else {
+            ApplySumOperator(scanner, value, value);
+        }
+    }
+}
+
+// '+' and '-' with their right operands, as ApplySumOperator, CalcAdd or CalcSubtract and
+// ParseProduct take them, without the calls between them where the operand begins with an
+// integer literal: the terms of most sums do. Only for this class's own operations. Returns
+// when the token held is no '+' or '-' any more, or after a term that went the usual way.
+template <typename T> void TCalcExpr<T>::AddTerms(Scanner& scanner, Value& value) {
+    for (int token = scanner.Peek(); token == '+' || token == '-'; token = scanner.Peek()) {
+        Value right;
+        if (!TakeLiteralOperand(scanner, right)) {
+            return token == '+' ? CalcAdd(scanner, value, value)
+                                : CalcSubtract(scanner, value, value);
+        }
+        const int next = scanner.Peek();
+        if (next == '*' || next == '/' || next == '%') {
+            ApplyProductOperators(scanner, right); // the literal begins a product
+        }
+        if (token == '+') {
+            arithmetic::Add(value, right);
+        } else {
+            arithmetic::Subtract(value, right);
+        }
     }
 }
 
@@ -175,47 +241,73 @@ void TCalcExpr<T>::ApplyLowOperator(Scanner& scanner, Value& left, Value& result
     case TOKEN_XOR:
         return CalcXor(scanner, left, result);
     default:
-        throw ExprErr();
+        return scanner.Fail();
     }
 }
 
 template <typename T> void TCalcExpr<T>::CalcAnd(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    CombineBits(left, right, result, [](T a, T b) { return static_cast<T>(a & b); });
+    result = left;
+    arithmetic::And(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcOr(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    CombineBits(left, right, result, [](T a, T b) { return static_cast<T>(a | b); });
+    result = left;
+    arithmetic::Or(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcPower(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    if (BothIntegers(left, right)) {
-        result.SetInteger(calc::IntPower<T>(left.nValue, right.nValue));
-    } else {
-        result.SetReal(calc::RealPower(AsReal(left), AsReal(right)));
-    }
+    result = left;
+    arithmetic::Power(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseSum(scanner, right);
-    CombineBits(left, right, result, [](T a, T b) { return static_cast<T>(a ^ b); });
+    result = left;
+    arithmetic::Xor(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
     // product = factor { ("*" | "/" | "%") factor }
     ParseFactor(scanner, value);
+    ApplyProductOperators(scanner, value);
+}
+
+// The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`. With this
+// class's own operations, a factor that is a plain integer is taken with its operator in one
+// step, as ApplyProductOperator and CalcMultiply, CalcDivide or CalcModulo would take it.
+template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner, Value& value) {
     for (;;) {
         const int token = scanner.Peek();
         if (token != '*' && token != '/' && token != '%') {
             return;
         }
-        ApplyProductOperator(scanner, value, value);
+        if (!scanner.OwnOperations()) {
+            ApplyProductOperator(scanner, value, value);
+            continue;
+        }
+        Value right;
+        if (!TakeLiteralOperand(scanner, right)) {
+            token == '*'   ? CalcMultiply(scanner, value, value)
+            : token == '/' ? CalcDivide(scanner, value, value)
+                           : CalcModulo(scanner, value, value);
+            continue;
+        }
+        if (token == '*') {
+            arithmetic::Multiply(value, right);
+        } else if (arithmetic::IsZero(right)) {
+            scanner.Fail(token == '/' ? kDivideByZero : kModuloByZero);
+        } else if (token == '/') {
+            arithmetic::Divide(value, right);
+        } else {
+            arithmetic::Modulo(value, right);
+        }
     }
 }
 
@@ -233,7 +325,7 @@ void TCalcExpr<T>::ApplySumOperator(Scanner& scanner, Value& left, Value& result
     case TOKEN_SHR:
         return CalcShiftRight(scanner, left, result);
     default:
-        throw ExprErr();
+        return scanner.Fail();
     }
 }
 
@@ -254,11 +346,11 @@ void TCalcExpr<T>::ApplyProductOperator(Scanner& scanner, Value& left, Value& re
     case '/':
         return CalcDivide(scanner, left, result);
     default:
-        throw ExprErr();
+        return scanner.Fail();
     }
 }
 
-// The peek behind every factor makes a scanner error in the next token come before the
+// The look at the token behind the factor makes a scanner error there come before the
 // arithmetic of the operator that the factor completes.
 template <typename T> int TCalcExpr<T>::ParseFactorPeek(Scanner& scanner, Value& value) {
     // factor = unary
@@ -268,78 +360,66 @@ template <typename T> int TCalcExpr<T>::ParseFactorPeek(Scanner& scanner, Value&
 
 template <typename T> void TCalcExpr<T>::RaiseSyntaxError(Scanner& scanner, Value&, Value&) {
     scanner.Peek();
-    throw ExprErr();
+    scanner.Fail();
 }
 
 template <typename T> void TCalcExpr<T>::CalcAdd(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    Combine(left, right, result, calc::Add<T>, [](double a, double b) { return a + b; });
+    result = left;
+    arithmetic::Add(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcSubtract(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    Combine(left, right, result, calc::Subtract<T>, [](double a, double b) { return a - b; });
+    result = left;
+    arithmetic::Subtract(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcShiftLeft(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    CombineBits(left, right, result, calc::ShiftLeft<T>);
+    result = left;
+    arithmetic::ShiftLeft(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcShiftRight(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseProduct(scanner, right);
-    CombineBits(left, right, result, calc::ShiftRight<T>);
+    result = left;
+    arithmetic::ShiftRight(result, right);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcMultiply(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactor(scanner, right);
-    Combine(left, right, result, calc::Multiply<T>, [](double a, double b) { return a * b; });
+    result = left;
+    arithmetic::Multiply(result, right);
 }
 
-// Two integers give their exact integer quotient when it is whole (wrapping, so the most
-// negative integer divided by -1 stays itself); every other quotient is the real one.
 template <typename T> void TCalcExpr<T>::CalcDivide(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactor(scanner, right);
-    if (IsZero(right)) {
-        throw ExprErr("Divide By Zero Error");
+    if (arithmetic::IsZero(right)) {
+        return scanner.Fail(kDivideByZero);
     }
-    if (BothIntegers(left, right)) {
-        const T dividend = left.nValue;
-        const T divisor = right.nValue;
-        if (divisor == -1) {
-            result.SetInteger(calc::Negate(dividend));
-            return;
-        }
-        if (dividend % divisor == 0) {
-            result.SetInteger(static_cast<T>(dividend / divisor));
-            return;
-        }
-    }
-    result.SetReal(
-        calc::RealOperation(AsReal(left), AsReal(right), [](double a, double b) { return a / b; }));
+    result = left;
+    arithmetic::Divide(result, right);
 }
 
 template <typename T> void TCalcExpr<T>::CalcModulo(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactorPeek(scanner, right);
-    if (IsZero(right)) {
-        throw ExprErr("Modulo By Zero Error ");
+    if (arithmetic::IsZero(right)) {
+        return scanner.Fail(kModuloByZero);
     }
-    // The remainder of truncating division; -1 is taken apart because the most negative
-    // integer % -1 overflows in C++.
-    Combine(
-        left, right, result, [](T a, T b) { return b == -1 ? T{0} : static_cast<T>(a % b); },
-        [](double a, double b) { return std::fmod(a, b); });
+    result = left;
+    arithmetic::Modulo(result, right);
 }
 
 template class TCalcExpr<std::int32_t>;

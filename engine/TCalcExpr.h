@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CalcValue.h"
+#include "engine/ExprErr.h"
 #include "engine/ExprScanner.h"
 
 #include <cstdint>
@@ -23,18 +24,26 @@
 // (std::int32_t or std::int64_t) and doubles. It has no state; one object evaluates any number
 // of texts. The operations are virtual, in a fixed order that belongs to the class.
 //
-// The machine stack stays shallow whatever the text: a run of prefix operators is read in a
-// loop, and bracketed texts are evaluated beforehand by BracketPlan, so no operation recurses
-// through a '('. Errors leave by ExprErr with the message in g_strExprError.
+// A run of prefix operators is read in a loop. A pair of brackets is evaluated where the
+// parser meets it, recursing, when the text nests shallowly; deeper texts have every pair
+// evaluated beforehand by BracketPlan, so the machine stack stays shallow whatever the text.
+// The operations leave an error in the scanner and return; Evaluate then throws the one
+// ExprErr of the evaluation, with the message in g_strExprError.
 template <typename T> class TCalcExpr {
 public:
     using Scanner = ExprScanner<T>;
     using Value = CalcValue<T>;
 
     // The text ends at its first NUL. `value` must hold VALUE_NONE; on return it holds an
-    // integer or a real.
-    void Evaluate(const char* text, Value& value);
-    void Evaluate(std::string_view text, Value& value);
+    // integer or a real. Defined here so that the throw happens in the frame of the caller,
+    // which catches it: every frame an exception passes costs the unwinder dearly.
+    void Evaluate(std::string_view text, Value& value) {
+        const ExprFailure failure = EvaluateWithoutRaising(text, value);
+        if (failure.failed) {
+            throw ExprErr(failure);
+        }
+    }
+    void Evaluate(const char* text, Value& value) { Evaluate(std::string_view(text), value); }
 
 protected:
     virtual void ParseUnary(Scanner& scanner, Value& value);
@@ -63,7 +72,13 @@ protected:
     void EvaluateText(Scanner& scanner, Value& value);
 
 private:
-    bool EvaluateReachingFailure(Scanner& scanner, Value& value);
+    ExprFailure EvaluateWithoutRaising(std::string_view text, Value& value);
+    // The operands that are no plain integer: prefixes, brackets, reals and the errors.
+    [[gnu::noinline]] void ParseOtherUnary(Scanner& scanner, Value& value);
+    void AddTerms(Scanner& scanner, Value& value);
+    void EvaluateInline(Scanner& scanner, Value& value);
+    bool TakeLiteralOperand(Scanner& scanner, Value& right);
+    void ApplyProductOperators(Scanner& scanner, Value& value);
 };
 
 extern template class TCalcExpr<std::int32_t>;

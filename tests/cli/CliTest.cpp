@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "tests/support/RepeatText.h"
 #include <fcntl.h>
@@ -203,6 +205,73 @@ TEST(EvalCliLarge, OneFailureInALargeBatchKeepsItsPlaceAndStatus) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out == expected) << "output differs";
 }
+
+// A batch of many lines is spread over as many workers as the process has cores: with one
+// core, two, or all of them, every line's output keeps its place and one failing or empty
+// line anywhere makes the status 1.
+struct BatchCase {
+    const char* name;
+    std::vector<std::size_t> failing; // line numbers that divide by zero
+    std::vector<std::size_t> empty;   // line numbers left empty
+    bool lastLineFeed;
+    int exitCode;
+};
+
+std::ostream& operator<<(std::ostream& stream, const BatchCase& row) {
+    return stream << row.name;
+}
+
+// The cores to run on: 1, 2 or 0 for all.
+class EvalBatchTest : public ::testing::TestWithParam<std::tuple<BatchCase, unsigned>> {};
+
+constexpr std::size_t kBatchLines = 150000; // more than several read blocks hold
+
+TEST_P(EvalBatchTest, KeepsTheOrderOfTheInputAndTheStatusOfEveryLine) {
+    const auto& [row, cores] = GetParam();
+    std::string input;
+    std::string expected;
+    for (std::size_t i = 0; i < kBatchLines; ++i) {
+        const auto has = [i](const std::vector<std::size_t>& lines) {
+            return std::find(lines.begin(), lines.end(), i) != lines.end();
+        };
+        if (has(row.failing)) {
+            input += "(" + std::to_string(i) + "/0)";
+            expected += "Divide By Zero Error\n";
+        } else if (has(row.empty)) {
+            expected += kPrompt + "\n";
+        } else {
+            // lines of varied lengths and results, some of them ending in CR LF
+            input += std::to_string(i) + "*(2+" + std::string(i % 5, ' ') + "1)";
+            expected += std::to_string(i * 3) + "\n";
+        }
+        input += i % 7 == 0 ? "\r\n" : "\n";
+    }
+    if (!row.lastLineFeed) {
+        input.pop_back();
+    }
+    const EvalRun run = RunEvalOnCores({}, input, cores);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == expected)
+        << "output differs (" << run.out.size() << " bytes, " << expected.size() << " expected)";
+}
+
+const BatchCase kBatchCases[] = {
+    {"EveryLineEvaluates", {}, {}, true, 0},
+    {"LastLineWithoutLineFeed", {}, {}, false, 0},
+    {"FirstLineFails", {0}, {}, true, 1},
+    {"LastLineFails", {kBatchLines - 1}, {}, false, 1},
+    {"FailuresScattered", {3, 40000, 40001, 99999, 123456}, {}, true, 1},
+    {"EmptyLineInTheMiddle", {}, {77777}, true, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, EvalBatchTest, ::testing::Combine(::testing::ValuesIn(kBatchCases), ::testing::Values(1u, 2u, 0u)),
+    [](const auto& info) {
+        const unsigned cores = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) +
+               (cores == 0 ? "OnAllCores" : "On" + std::to_string(cores) + "Cores");
+    });
 
 // Sanitizers reserve far more address space than any limit that would make the tool run out.
 #if defined(__SANITIZE_ADDRESS__)

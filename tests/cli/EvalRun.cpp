@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,8 +30,29 @@ std::vector<std::string> CommandLine(const std::vector<std::string>& arguments) 
     return texts;
 }
 
+// Keeps the first `count` cores of those this process may use, in the child about to start.
+void KeepCores(unsigned count) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0; cpu < CPU_SETSIZE && count > 0; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &kept);
+            --count;
+        }
+    }
+    sched_setaffinity(0, sizeof kept, &kept);
+}
+
+struct ChildLimits {
+    unsigned long long memory = 0; // bytes of address space, 0 for no limit
+    unsigned cores = 0;            // 0 for every core
+};
+
 EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
-            unsigned long long memoryLimit) {
+            ChildLimits limits) {
     const auto directory = std::filesystem::temp_directory_path() /
                            ("quorvel-eval-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
@@ -52,14 +74,19 @@ EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
     EvalRun run;
     pid_t child = 0;
     int spawned = 0;
-    if (memoryLimit == 0) {
+    if (limits.memory == 0 && limits.cores == 0) {
         spawned = posix_spawn(&child, QUORVEL_EVAL_PATH, &actions, nullptr, argv.data(), environ);
     } else {
-        // posix_spawn cannot set a limit, so the child limits itself before it becomes the tool.
+        // posix_spawn cannot set limits, so the child limits itself before it becomes the tool.
         child = fork();
         if (child == 0) {
-            const rlimit limit{memoryLimit, memoryLimit};
-            setrlimit(RLIMIT_AS, &limit);
+            if (limits.memory != 0) {
+                const rlimit limit{limits.memory, limits.memory};
+                setrlimit(RLIMIT_AS, &limit);
+            }
+            if (limits.cores != 0) {
+                KeepCores(limits.cores);
+            }
             dup2(open(inPath.c_str(), O_RDONLY), 0);
             dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
             dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
@@ -84,12 +111,17 @@ EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
 } // namespace
 
 EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input) {
-    return Run(arguments, input, 0);
+    return Run(arguments, input, {});
 }
 
 EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const std::string& input,
                                unsigned long long bytes) {
-    return Run(arguments, input, bytes);
+    return Run(arguments, input, {bytes, 0});
+}
+
+EvalRun RunEvalOnCores(const std::vector<std::string>& arguments, const std::string& input,
+                       unsigned cores) {
+    return Run(arguments, input, {0, cores});
 }
 
 EvalRun RunEvalOn(const std::vector<std::string>& arguments, const EvalStreams& streams,

@@ -19,6 +19,10 @@ EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& in
 EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const std::string& input,
                                unsigned long long bytes);
 
+// The same, with the process allowed to run on `cores` of the cores this one may use.
+EvalRun RunEvalOnCores(const std::vector<std::string>& arguments, const std::string& input,
+                       unsigned cores);
+
 // The standard streams of a run on descriptors the test made itself: pipes, devices, or none.
 struct EvalStreams {
     int input = -1;                // becomes standard input; -1 leaves standard input closed

@@ -69,6 +69,11 @@ const EvalCase kDeepCases[] = {
     {"SyntaxErrorAtTheBottom", Nested("1 2"), Width::Both, Error("Expression Error")},
     {"ManyFailingSiblings", Repeat("(1/0)+", kDepth) + "1", Width::Both,
      Error("Divide By Zero Error")},
+    // Up to 64 levels a pair is evaluated where it stands, recursing through every level of
+    // the grammar; one level more and the plan takes over.
+    {"DeepestInlineNesting", Repeat("1&1+1*-(", 64) + "1" + Repeat(")", 64), Width::Both, Int(1)},
+    {"ShallowestPlannedNesting", Repeat("1&1+1*-(", 65) + "1" + Repeat(")", 65), Width::Both,
+     Int(0)},
     {"ManyFlatPairs", Repeat("(1)+", kDepth) + "1", Width::Both,
      Int(static_cast<std::int64_t>(kDepth) + 1)},
 };

@@ -18,6 +18,7 @@ public:
     void EvaluateCopy(const char* text, Value& value) {
         Scanner scanner(text);
         this->ParseExpression(scanner, value);
+        ThrowIfFailed(scanner);
         if (value.type == VALUE_NONE) {
             throw ExprErr();
         }
@@ -27,6 +28,7 @@ protected:
     void ParseUnary(Scanner& scanner, Value& value) override {
         // unary = ("+" | "-" | "~") unary | integer | real | "(" expression ")"
         const int token = scanner.Peek();
+        ThrowIfFailed(scanner);
         scanner.Advance();
         switch (token) {
         case '(': {
@@ -60,6 +62,15 @@ protected:
             return;
         default:
             throw ExprErr();
+        }
+    }
+
+private:
+    // The engine's operations leave their errors in the scanner; this evaluator raises each
+    // error where it is met.
+    static void ThrowIfFailed(Scanner& scanner) {
+        if (scanner.Failed()) {
+            throw ExprErr(scanner.Failure());
         }
     }
 };

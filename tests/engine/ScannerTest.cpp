@@ -123,6 +123,12 @@ const EvalCase kLiteralCases[] = {
     {"RealBelowDoubleIsZero", "0." + std::string(400, '0') + "1", Width::Both, Real(0.0)},
     {"RealNearestDouble", "0.1", Width::Both, Real(0.1)},
     {"RealLongFraction", "0." + std::string(1000, '3'), Width::Both, Real(1.0 / 3.0)},
+    // Up to 15 digits a real is one exact division; from 16 on it takes the general way.
+    {"RealOfFifteenDigits", "12345678901.2345", Width::Both, Real(12345678901.2345)},
+    {"RealOfFifteenDecimals", "0.123456789012345", Width::Both, Real(0.123456789012345)},
+    {"RealOfSixteenDigits", "1234567890123.456", Width::Both, Real(1234567890123.456)},
+    {"RealWithLeadingZeros", "0000000000000002.5", Width::Both, Real(2.5)},
+    {"RealNeedingRoundingUp", "0.30000000000000004", Width::Both, Real(0.30000000000000004)},
     {"BlanksAndTabsBetweenTokens", " \t1 +\t2 ", Width::Both, Int(3)},
 };
 

@@ -1,0 +1,379 @@
+// Writes the sets of expression lines that bench/batch-speed.sh times.
+//
+//   line_sets mixed   [count] [seed]  lines that bc reads exactly as quorvel-eval does
+//   line_sets quorvel [count] [seed]  lines in the calculator's own notation
+//   line_sets twins   [count] [seed]  failing mixed lines, each followed by a twin that succeeds
+//
+// Every line is 40 to 60 bytes long and holds 3 to 8 pairs of brackets; one line in ten fails.
+//
+// The mixed set keeps to what both programs read alike: integers and reals with one or two
+// decimals, + - * / %, a minus sign only at the start of a bracket. bc (scale 0) cuts a quotient
+// to an integer and a product of two reals to the decimals of one of them, so the lines divide
+// only integers that divide exactly and never multiply two reals; the values stay far below the
+// range where a double would lose a digit of the six that the calculator shows. Its failing
+// lines divide by zero inside a bracket, which both report. A failing line's twin is the same
+// text with the 0 of that division written as 1, so it has the same length and shape.
+//
+// The quorvel set has the shape of the mixed set with a third of its integers written in
+// hexadecimal, in both forms; its failing lines miss a ')', name something unknown or divide
+// by zero. Each of its lines is checked with the engine to fail or succeed as intended.
+
+#include "engine/Calculation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kShortest = 40;
+constexpr std::size_t kLongest = 60;
+constexpr int kFewestPairs = 3;
+constexpr int kMostPairs = 8;
+constexpr std::int64_t kLargestHundredths = 1'000'000'000; // a value of 10^7
+constexpr char kFailingDivisor = '#';                        // 0 in the line, 1 in its twin
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : m_engine(seed) {}
+    // 0 to n - 1; the modulo keeps the sets the same with every standard library.
+    int Below(int n) { return static_cast<int>(m_engine() % static_cast<std::uint64_t>(n)); }
+    bool OneIn(int n) { return Below(n) == 0; }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+// `total` pairs spread over `parts` places at random.
+std::vector<int> Spread(Random& random, int total, int parts) {
+    std::vector<int> shares(static_cast<std::size_t>(parts), 0);
+    for (int i = 0; i < total; ++i) {
+        ++shares[static_cast<std::size_t>(random.Below(parts))];
+    }
+    return shares;
+}
+
+std::string Decimal(Random& random) {
+    const int digits = random.Below(10) < 3 ? 1 : random.Below(10) < 7 ? 2 : 3;
+    std::string text(1, static_cast<char>('1' + random.Below(9)));
+    for (int i = 1; i < digits; ++i) {
+        text += static_cast<char>('0' + random.Below(10));
+    }
+    return text;
+}
+
+// A part of a mixed line with its exact value in hundredths, as bc computes it.
+struct Piece {
+    std::string text;
+    std::int64_t hundredths = 0;
+    bool real = false;
+};
+
+class MixedLine {
+public:
+    MixedLine(Random& random, bool failing) : m_random(random), m_bFailing(failing) {}
+
+    // The line with the failing divisor still marked, or nothing when the try went astray.
+    std::optional<std::string> Make() {
+        const int pairs = kFewestPairs + m_random.Below(kMostPairs - kFewestPairs + 1);
+        const Piece line = Expression(pairs, false, false, 0);
+        if (!m_bValid || m_bFailing != m_bPlaced) {
+            return std::nullopt;
+        }
+        return line.text;
+    }
+
+private:
+    Piece Expression(int pairs, bool needInteger, bool bracketStart, int depth) {
+        const int terms = 1 + m_random.Below(3);
+        const std::vector<int> shares = Spread(m_random, pairs, terms);
+        Piece sum = Term(shares[0], needInteger, depth);
+        if (bracketStart && m_random.OneIn(5)) {
+            sum.text.insert(0, "-");
+            sum.hundredths = -sum.hundredths;
+        }
+        for (int i = 1; i < terms; ++i) {
+            const Piece term = Term(shares[static_cast<std::size_t>(i)], needInteger, depth);
+            const bool plus = m_random.OneIn(2);
+            const char* const blank = m_random.OneIn(8) ? " " : "";
+            sum.text += blank;
+            sum.text += plus ? '+' : '-';
+            sum.text += blank;
+            sum.text += term.text;
+            sum.hundredths += plus ? term.hundredths : -term.hundredths;
+            sum.real = sum.real || term.real;
+            Check(sum.hundredths);
+        }
+        return sum;
+    }
+
+    // Factors joined by * / %: those that divide keep every factor an integer; otherwise one
+    // factor at most is a real.
+    Piece Term(int pairs, bool needInteger, int depth) {
+        const int factors = 1 + m_random.Below(3);
+        std::vector<char> operators;
+        bool divides = false;
+        for (int i = 1; i < factors; ++i) {
+            const int pick = m_random.Below(m_bFailing && depth > 0 ? 4 : 10);
+            const char op = pick < 2 ? '/' : pick < 3 ? '%' : '*';
+            operators.push_back(op);
+            divides = divides || op != '*';
+        }
+        // The divisors are single literals or one pair around a difference, so the pairs go
+        // to the factors that are multiplied.
+        std::vector<int> shares(static_cast<std::size_t>(factors), 0);
+        std::vector<std::size_t> takers{0};
+        for (std::size_t i = 1; i < static_cast<std::size_t>(factors); ++i) {
+            if (operators[i - 1] == '*') {
+                takers.push_back(i);
+            }
+        }
+        for (int i = 0; i < pairs; ++i) {
+            ++shares[takers[static_cast<std::size_t>(m_random.Below(static_cast<int>(takers.size())))]];
+        }
+        const int realFactor =
+            needInteger || divides || m_random.OneIn(2) ? -1 : m_random.Below(factors);
+
+        Piece product = Factor(shares[0], realFactor != 0, depth);
+        for (std::size_t i = 1; i < static_cast<std::size_t>(factors); ++i) {
+            const char op = operators[i - 1];
+            if (op == '*') {
+                const Piece factor = Factor(shares[i], realFactor != static_cast<int>(i), depth);
+                product.text += '*';
+                product.text += factor.text;
+                // one of the two is an integer, so the product is exact in hundredths
+                product.hundredths = Multiply(product.hundredths, factor.hundredths);
+                product.real = product.real || factor.real;
+                continue;
+            }
+            product.text += op;
+            const std::int64_t left = product.hundredths / 100;
+            if (op == '/' && m_bFailing && !m_bPlaced && depth > 0) {
+                m_bPlaced = true;
+                product.text += kFailingDivisor; // the twin divides by 1
+                continue;
+            }
+            std::int64_t divisor = 1 + m_random.Below(40);
+            if (op == '/') {
+                while (left % divisor != 0) {
+                    --divisor;
+                }
+            }
+            product.text += Divisor(divisor);
+            product.hundredths = (op == '/' ? left / divisor : left % divisor) * 100;
+        }
+        return product;
+    }
+
+    // A literal, or a pair around a difference that gives it.
+    std::string Divisor(std::int64_t value) {
+        if (m_random.OneIn(4)) {
+            const std::int64_t minuend = value + 1 + m_random.Below(60);
+            return "(" + std::to_string(minuend) + "-" + std::to_string(minuend - value) + ")";
+        }
+        return std::to_string(value);
+    }
+
+    Piece Factor(int pairs, bool needInteger, int depth) {
+        if (pairs > 0) {
+            Piece inner = Expression(pairs - 1, needInteger, true, depth + 1);
+            inner.text = "(" + inner.text + ")";
+            return inner;
+        }
+        Piece literal;
+        literal.text = Decimal(m_random);
+        literal.hundredths = std::strtoll(literal.text.c_str(), nullptr, 10) * 100;
+        if (!needInteger && m_random.OneIn(3)) {
+            const int fraction = m_random.Below(100);
+            const bool oneDecimal = fraction % 10 == 0 || m_random.OneIn(2);
+            literal.text += '.';
+            literal.text += oneDecimal ? std::to_string(fraction / 10)
+                                       : std::string(fraction < 10 ? "0" : "") + std::to_string(fraction);
+            literal.hundredths += oneDecimal ? fraction / 10 * 10 : fraction;
+            literal.real = true;
+        }
+        return literal;
+    }
+
+    std::int64_t Multiply(std::int64_t a, std::int64_t b) {
+        const __int128 product = static_cast<__int128>(a) * b / 100;
+        if (product > kLargestHundredths || product < -kLargestHundredths) {
+            m_bValid = false;
+            return 0;
+        }
+        return static_cast<std::int64_t>(product);
+    }
+
+    void Check(std::int64_t hundredths) {
+        if (hundredths > kLargestHundredths || hundredths < -kLargestHundredths) {
+            m_bValid = false;
+        }
+    }
+
+    Random& m_random;
+    bool m_bFailing;
+    bool m_bPlaced = false;
+    bool m_bValid = true;
+};
+
+bool Fits(const std::string& line) {
+    std::size_t pairs = 0;
+    for (const char c : line) {
+        pairs += c == '(' ? 1 : 0;
+    }
+    return line.size() >= kShortest && line.size() <= kLongest && pairs >= kFewestPairs &&
+           pairs <= kMostPairs;
+}
+
+std::string WithDivisor(std::string line, char divisor) {
+    line[line.find(kFailingDivisor)] = divisor;
+    return line;
+}
+
+// A mixed line, the failing divisor still marked in a failing one.
+std::string MakeMixed(Random& random, bool failing) {
+    for (;;) {
+        const std::optional<std::string> line = MixedLine(random, failing).Make();
+        if (line && Fits(*line)) {
+            return *line;
+        }
+    }
+}
+
+// Writes a third of the integer literals of a line in hexadecimal, in either form.
+std::string WithHexLiterals(Random& random, const std::string& line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t end = i;
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9') {
+            ++end;
+        }
+        const bool partOfReal = (end < line.size() && line[end] == '.') || (i > 0 && line[i - 1] == '.');
+        if (end == i || partOfReal || !random.OneIn(3)) {
+            out.append(line, i, std::max(end, i + 1) - i);
+            i = std::max(end, i + 1);
+            continue;
+        }
+        char digits[24];
+        const unsigned long value = std::strtoul(line.substr(i, end - i).c_str(), nullptr, 10);
+        const bool upper = random.OneIn(2);
+        std::snprintf(digits, sizeof digits, upper ? "%lX" : "%lx", value);
+        if (random.OneIn(2)) {
+            out += upper ? "0X" : "0x";
+            out += digits;
+        } else {
+            // the suffix form must begin with a decimal digit
+            out += digits[0] > '9' ? "0" : "";
+            out += digits;
+            out += upper ? 'H' : 'h';
+        }
+        i = end;
+    }
+    return out;
+}
+
+enum class Failure { None, MissingBracket, UnknownName, DivideByZero };
+
+// Breaks a line that succeeds in one of the three ways, at a place chosen at random.
+std::string Break(Random& random, std::string line, Failure failure) {
+    std::vector<std::size_t> places;
+    const auto collect = [&](auto wanted) {
+        places.clear();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (wanted(i)) {
+                places.push_back(i);
+            }
+        }
+        return !places.empty();
+    };
+    const auto any = [&] { return places[static_cast<std::size_t>(random.Below(static_cast<int>(places.size())))]; };
+    switch (failure) {
+    case Failure::MissingBracket:
+        if (collect([&](std::size_t i) { return line[i] == ')'; })) {
+            line.erase(any(), 1);
+        }
+        break;
+    case Failure::UnknownName: {
+        static const char* const kNames[] = {"pi", "e", "ans", "x1", "sqrt", "abs", "val"};
+        if (collect([&](std::size_t i) { return i > 0 && line[i - 1] == '(' && line[i] >= '1' && line[i] <= '9'; })) {
+            line.insert(any(), kNames[random.Below(7)] + std::string("+"));
+        }
+        break;
+    }
+    case Failure::DivideByZero:
+        if (collect([&](std::size_t i) { return line[i] == ')'; })) {
+            line.insert(any(), "/0");
+        }
+        break;
+    case Failure::None:
+        break;
+    }
+    return line;
+}
+
+bool FailsAs(const std::string& line, Failure failure) {
+    const Calculation calculation = Calculate(line, false);
+    switch (failure) {
+    case Failure::None:
+        return calculation.ok;
+    case Failure::MissingBracket:
+        return calculation.text == "缺少')'";
+    case Failure::UnknownName:
+        return calculation.text.starts_with("Unknown Identifier: ");
+    case Failure::DivideByZero:
+        return calculation.text == "Divide By Zero Error";
+    }
+    return false;
+}
+
+// The shape of the mixed set in the calculator's own notation.
+std::string MakeQuorvel(Random& random, Failure failure) {
+    for (;;) {
+        const std::string line =
+            Break(random, WithHexLiterals(random, MakeMixed(random, false)), failure);
+        if (Fits(line) && FailsAs(line, failure)) {
+            return line;
+        }
+    }
+}
+
+int Usage() {
+    std::fputs("usage: line_sets mixed|quorvel|twins [count] [seed]\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 4) {
+        return Usage();
+    }
+    const std::string_view set = argv[1];
+    const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 100000;
+    Random random(argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20240611);
+    std::string out;
+    for (long i = 0; i < count; ++i) {
+        const bool failing = i % 10 == 9;
+        if (set == "mixed") {
+            const std::string line = MakeMixed(random, failing);
+            out += failing ? WithDivisor(line, '0') : line;
+        } else if (set == "twins") {
+            const std::string line = MakeMixed(random, true);
+            out += WithDivisor(line, '0') + "\n" + WithDivisor(line, '1');
+        } else if (set == "quorvel") {
+            const Failure failure = !failing ? Failure::None : static_cast<Failure>(1 + i / 10 % 3);
+            out += MakeQuorvel(random, failure);
+        } else {
+            return Usage();
+        }
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}

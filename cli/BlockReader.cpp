@@ -1,0 +1,80 @@
+#include "cli/BlockReader.h"
+
+#include "cli/StreamIo.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kBlockBytes = 1024 * 1024;
+constexpr std::size_t kReadBytes = 256 * 1024;
+
+} // namespace
+
+void InputBlock::Reserve(std::size_t bytes) {
+    if (bytes <= capacity) {
+        return;
+    }
+    const std::size_t grown = std::max(bytes, capacity * 2);
+    auto larger = std::make_unique_for_overwrite<char[]>(grown);
+    if (size > 0) {
+        std::memcpy(larger.get(), data.get(), size);
+    }
+    data = std::move(larger);
+    capacity = grown;
+}
+
+void InputBlock::Append(std::string_view text) {
+    Reserve(size + text.size());
+    if (!text.empty()) {
+        std::memcpy(data.get() + size, text.data(), text.size());
+    }
+    size += text.size();
+}
+
+void BlockReader::Fill(InputBlock& block, std::size_t wanted) {
+    bool readOnce = false;
+    while (!m_bAtEnd && block.size < wanted && (!readOnce || InputReady())) {
+        block.Reserve(block.size + kReadBytes);
+        const std::ptrdiff_t count =
+            ReadInput(block.data.get() + block.size, block.capacity - block.size, m_nReadError);
+        readOnce = true;
+        if (count <= 0) {
+            m_bAtEnd = true;
+            return;
+        }
+        block.size += static_cast<std::size_t>(count);
+    }
+}
+
+bool BlockReader::Next(InputBlock& block) {
+    block.size = 0;
+    block.Append(m_strCarry);
+    m_strCarry.clear();
+    std::size_t searched = 0; // no line feed lies before this
+    std::size_t wanted = kBlockBytes;
+    for (;;) {
+        Fill(block, wanted);
+        const char* const begin = block.data.get();
+        const char* lastFeed = nullptr;
+        for (const char* p = begin + block.size; p != begin + searched;) {
+            if (*--p == '\n') {
+                lastFeed = p;
+                break;
+            }
+        }
+        if (lastFeed != nullptr) {
+            const std::size_t kept = static_cast<std::size_t>(lastFeed - begin) + 1;
+            m_strCarry.assign(begin + kept, block.size - kept);
+            block.size = kept;
+            return true;
+        }
+        if (m_bAtEnd) {
+            return block.size > 0; // the last line, without a line feed
+        }
+        // A line longer than a block: read on until it ends.
+        searched = block.size;
+        wanted = block.size + kBlockBytes;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Bytes of standard input in one buffer that is not filled with zeros first.
+struct InputBlock {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+
+    void Reserve(std::size_t bytes);
+    void Append(std::string_view text);
+    std::string_view Text() const { return {data.get(), size}; }
+};
+
+// Reads standard input in large blocks that end at a line end (the last one may end without
+// one), so that the lines can be evaluated where they lie.
+class BlockReader {
+public:
+    // The next block, into `block`, whose buffer is reused; false at the end of input.
+    bool Next(InputBlock& block);
+    // The code of the read error that ended the input, 0 when it ended normally.
+    int ReadError() const { return m_nReadError; }
+
+private:
+    // Reads until the block holds `wanted` bytes, the end comes, or a read would wait; at
+    // least one read is made.
+    void Fill(InputBlock& block, std::size_t wanted);
+
+    std::string m_strCarry; // the start of a line that the last block did not hold whole
+    bool m_bAtEnd = false;
+    int m_nReadError = 0;
+};
