@@ -1,6 +1,5 @@
 #include "app/CQuorvelApp.h"
 
-#include "app/BusWarmUp.h"
 #include "app/CQuorvelDlg.h"
 #include "app/FontWarmUp.h"
 #include "controls/ProgramPalette.h"
@@ -78,9 +77,7 @@ bool CQuorvelApp::InitInstance() {
     // The files beside the executable are known before anything else runs.
     GetModuleDir(g_szAppDir);
 
-    // The session bus and the font configuration load while the connection to the window
-    // system is made.
-    const BusWarmUp bus;
+    // The font configuration loads while the connection to the window system is made.
     FontWarmUp fonts;
     // The application's name is the window class a desktop ties to the launcher's entry, so it
     // stays the same whatever the executable file is called.
