@@ -19,6 +19,16 @@ constexpr std::size_t kInlineDepth = 64;
 constexpr const char* kDivideByZero = "Divide By Zero Error";
 constexpr const char* kModuloByZero = "Modulo By Zero Error "; // with its blank
 
+// Records the error of a '/' or '%' (op) whose divisor is zero; false for any other divisor.
+template <typename T>
+bool RefuseZeroDivisor(ExprScanner<T>& scanner, int op, const CalcValue<T>& divisor) {
+    if (!arithmetic::IsZero(divisor)) {
+        return false;
+    }
+    scanner.Fail(op == '/' ? kDivideByZero : kModuloByZero);
+    return true;
+}
+
 // Whether the text nests brackets deeper than kInlineDepth. A text that short cannot.
 bool NestsDeeply(std::string_view text) {
     if (text.size() <= kInlineDepth) {
@@ -50,31 +60,28 @@ bool NestsDeeply(std::string_view text) {
 template <typename T>
 ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& value) {
     if (const void* const nul = std::memchr(text.data(), '\0', text.size())) {
-        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+        text =
+            text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
     }
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const bool ownOperations = typeid(*this) == typeid(TCalcExpr);
-    if (!NestsDeeply(text)) {
-        Scanner scanner(begin, end);
+    const auto evaluate = [this, ownOperations](Scanner&& scanner, Value& result) {
         scanner.SetOwnOperations(ownOperations);
-        EvaluateText(scanner, value);
+        EvaluateText(scanner, result);
         return scanner.Failure();
+    };
+    if (!NestsDeeply(text)) {
+        return evaluate(Scanner(begin, end), value);
     }
     StackFirstMemory<4096> memory;
     BracketPlan<T> plan(&memory);
-    plan.Build(begin, end,
-               [this, &plan, ownOperations](const char* from, const char* to,
-                                            std::size_t firstChild, Value& inner) {
-                   Scanner scanner(from, to, plan, firstChild);
-                   scanner.SetOwnOperations(ownOperations);
-                   EvaluateText(scanner, inner);
-                   return scanner.Failure();
-               });
-    Scanner scanner(begin, end, plan, 0);
-    scanner.SetOwnOperations(ownOperations);
-    EvaluateText(scanner, value);
-    return scanner.Failure();
+    plan.Build(
+        begin, end,
+        [&evaluate, &plan](const char* from, const char* to, std::size_t firstChild, Value& inner) {
+            return evaluate(Scanner(from, to, plan, firstChild), inner);
+        });
+    return evaluate(Scanner(begin, end, plan, 0), value);
 }
 
 // Consumes the binary operator held and, when its operand is a literal, that literal with the
@@ -301,8 +308,8 @@ template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner,
         }
         if (token == '*') {
             arithmetic::Multiply(value, right);
-        } else if (arithmetic::IsZero(right)) {
-            scanner.Fail(token == '/' ? kDivideByZero : kModuloByZero);
+        } else if (RefuseZeroDivisor(scanner, token, right)) {
+            continue; // the scanner now reads as ended
         } else if (token == '/') {
             arithmetic::Divide(value, right);
         } else {
@@ -405,8 +412,8 @@ void TCalcExpr<T>::CalcMultiply(Scanner& scanner, Value& left, Value& result) {
 template <typename T> void TCalcExpr<T>::CalcDivide(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactor(scanner, right);
-    if (arithmetic::IsZero(right)) {
-        return scanner.Fail(kDivideByZero);
+    if (RefuseZeroDivisor(scanner, '/', right)) {
+        return;
     }
     result = left;
     arithmetic::Divide(result, right);
@@ -415,8 +422,8 @@ template <typename T> void TCalcExpr<T>::CalcDivide(Scanner& scanner, Value& lef
 template <typename T> void TCalcExpr<T>::CalcModulo(Scanner& scanner, Value& left, Value& result) {
     Value right;
     ParseFactorPeek(scanner, right);
-    if (arithmetic::IsZero(right)) {
-        return scanner.Fail(kModuloByZero);
+    if (RefuseZeroDivisor(scanner, '%', right)) {
+        return;
     }
     result = left;
     arithmetic::Modulo(result, right);
