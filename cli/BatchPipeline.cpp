@@ -1,6 +1,5 @@
 #include "cli/BatchPipeline.h"
 
-#include "cli/LineReader.h"
 #include "cli/StreamIo.h"
 #include "cli/UsableCores.h"
 
@@ -19,6 +18,14 @@ constexpr std::size_t kMostBytesInFlight = 4 * 1024 * 1024;
 unsigned WorkerCount() {
     const unsigned cores = UsableCores();
     return cores > 1 ? cores : 0;
+}
+
+// A line without the CR of its CR LF end.
+std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
 }
 
 } // namespace
@@ -62,8 +69,8 @@ void BatchPipeline::Dispatch(const std::shared_ptr<InputBlock>& block) {
     for (const char* begin = block->data.get(); begin != end;) {
         const char* chunkEnd = end;
         if (static_cast<std::size_t>(end - begin) > kChunkBytes) {
-            const void* const feed = std::memchr(begin + kChunkBytes, '\n',
-                                                 static_cast<std::size_t>(end - begin) - kChunkBytes);
+            const void* const feed = std::memchr(
+                begin + kChunkBytes, '\n', static_cast<std::size_t>(end - begin) - kChunkBytes);
             chunkEnd = feed != nullptr ? static_cast<const char*>(feed) + 1 : end;
         }
         auto chunk = std::make_unique<Chunk>();
@@ -86,7 +93,8 @@ void BatchPipeline::Evaluate(Chunk& chunk) {
             const std::size_t feed = rest.find('\n');
             const std::string_view line = WithoutCarriageReturn(rest.substr(0, feed));
             rest.remove_prefix(feed == std::string_view::npos ? rest.size() : feed + 1);
-            chunk.allEvaluated = AppendResultLines(line, m_settings, chunk.out) && chunk.allEvaluated;
+            chunk.allEvaluated =
+                AppendResultLines(line, m_settings, chunk.out) && chunk.allEvaluated;
         }
     } catch (const std::bad_alloc&) {
         chunk.outOfMemory = true; // nothing may leave a task

@@ -1,7 +1,6 @@
 // quorvel-eval: the calculator's engine and result texts for scripts and batches.
 
 #include "cli/BatchPipeline.h"
-#include "cli/LineReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultLines.h"
 #include "cli/StreamIo.h"
@@ -119,20 +118,10 @@ int Run(int argc, char** argv) {
             output.Commit();
         }
     } else {
-        if (eachLineAtOnce) {
-            // Someone is watching: each answer as soon as its line has come.
-            LineReader input([&] { output.Flush(); });
-            std::string_view line;
-            while (!output.Failed() && input.Next(line)) {
-                allEvaluated = AppendResultLines(line, settings, output.Pending()) && allEvaluated;
-                output.Commit();
-            }
-            readError = input.ReadError();
-        } else {
-            BatchPipeline pipeline(settings, output);
-            allEvaluated = pipeline.Run();
-            readError = pipeline.ReadError();
-        }
+        // Input typed or fed line by line is answered before each read that would wait.
+        BatchPipeline pipeline(settings, output);
+        allEvaluated = pipeline.Run();
+        readError = pipeline.ReadError();
         // The lines read before a read error are still answered; the error is what is reported.
         if (output.Failed()) {
             readError = 0;
