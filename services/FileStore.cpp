@@ -79,7 +79,12 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
                                                                      : ReadOutcome::TooLarge;
 }
 
-bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view contents) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+    return ReplaceFileAtomicallyWith(SystemFileCalls(), path, contents);
+}
+
+bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOrPath,
+                               std::string_view contents) {
     // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
     // created there, and the link stays.
     const std::optional<fs::path> path = WriteDestination(linkOrPath);
@@ -91,15 +96,22 @@ bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view conte
     if (existing.type() == fs::file_type::directory) {
         return false;
     }
-    std::optional<LockedTemporaryFile> temporary = LockedTemporaryFile::CreateBeside(*path);
-    if (!temporary || !temporary->Write(contents)) {
+    const bool exists = fs::exists(existing);
+    constexpr unsigned kNewFileMode = 0600;
+    const unsigned mode =
+        exists ? static_cast<unsigned>(existing.permissions() & fs::perms::mask) : kNewFileMode;
+    std::optional<LockedTemporaryFile> temporary =
+        LockedTemporaryFile::CreateBeside(*path, mode, calls);
+    if (!temporary) {
         return false;
     }
-    if (fs::exists(existing)) {
-        fs::permissions(temporary->path(), existing.permissions(), fs::perm_options::replace,
-                        error);
+    // The umask may have taken bits away that the file has; a new file keeps what it left. Where
+    // the file system has no such bits to set, the temporary stays as the creation left it,
+    // never more open than the file.
+    if (exists) {
+        temporary->SetPermissions(mode);
     }
-    if (!temporary->RenameOver(*path)) {
+    if (!temporary->Write(contents) || !temporary->RenameOver(*path)) {
         return false;
     }
     temporary.reset();
