@@ -1,6 +1,7 @@
 #include "services/FileStore.h"
 
 #include "services/LockedTemporaryFile.h"
+#include "services/WritableFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -93,22 +94,29 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
     }
     std::error_code error;
     const fs::file_status existing = fs::status(*path, error);
-    if (existing.type() == fs::file_type::directory) {
+    if (error && existing.type() != fs::file_type::not_found) {
         return false;
     }
+    // A file's own "do not write me" holds: a read-only file stays as it is, as does anything
+    // that is no plain file. Opened without truncating, it is left unchanged by the check.
     const bool exists = fs::exists(existing);
+    std::optional<WritableFile> file = exists ? WritableFile::Open(*path) : std::nullopt;
+    if (exists && !file) {
+        return false;
+    }
     constexpr unsigned kNewFileMode = 0600;
-    const unsigned mode =
-        exists ? static_cast<unsigned>(existing.permissions() & fs::perms::mask) : kNewFileMode;
+    const unsigned mode = file ? file->mode() : kNewFileMode;
     std::optional<LockedTemporaryFile> temporary =
         LockedTemporaryFile::CreateBeside(*path, mode, calls);
     if (!temporary) {
-        return false;
+        // The folder takes no new file, yet the file itself may be written.
+        const bool folderRefuses = errno == EACCES || errno == EROFS;
+        return file && folderRefuses && file->Overwrite(contents, calls);
     }
     // The umask may have taken bits away that the file has; a new file keeps what it left. Where
     // the file system has no such bits to set, the temporary stays as the creation left it,
     // never more open than the file.
-    if (exists) {
+    if (file) {
         temporary->SetPermissions(mode);
     }
     if (!temporary->Write(contents) || !temporary->RenameOver(*path)) {

@@ -1,9 +1,10 @@
 // The real quorvel binary on a virtual X server: a copy of it in a fresh directory, an expression
 // typed and Enter pressed as a user does, the result read back from the X clipboard, the options
 // changed with the keyboard, and the two files beside the copy checked; an unreadable history
-// kept while an ordinary user calculates; a private history that a process of another user
-// watches while it is rewritten; the Help menu opened with Alt+H, its drawing read back from the
-// screen, and its Help item chosen with the keyboard.
+// kept while an ordinary user calculates; read-only files and folders as that user meets them; a
+// private history that a process of another user watches while it is rewritten; the Help menu
+// opened with Alt+H, its drawing read back from the screen, and its Help item chosen with the
+// keyboard.
 #include "tests/e2e/XDesktop.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,68 @@ TEST_F(QuorvelOnX, UnreadableHistoryIsKeptWhileCalculatingGoesOn) {
     }
     EXPECT_EQ(names, (std::set<std::string>{"history.ini", "quorvel"}));
 }
+
+struct ProtectionCase {
+    const char* name;
+    fs::perms files;
+    fs::perms folder;
+    bool written;
+};
+
+void PrintTo(const ProtectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProtectedFiles : public QuorvelOnX, public testing::WithParamInterface<ProtectionCase> {};
+
+// The files' and the folder's own permissions hold, as an ordinary user meets them: a history and
+// settings that may not be written are kept byte for byte while calculating goes on; writable
+// files in a folder that takes no new file are written in place. The window grows either way.
+TEST_P(ProtectedFiles, AreWrittenOnlyWhereTheyMayBe) {
+    const ProtectionCase& c = GetParam();
+    const std::vector<std::string> prefix = AsOrdinaryUser();
+    const std::string oldHistory = "old entry\r\n";
+    const std::string oldConfig = "[Option]\r\nShowDetail=0\r\n";
+    WriteUsersFile(m_dir / "history.ini", oldHistory, c.files);
+    WriteUsersFile(m_dir / "config.ini", oldConfig, c.files);
+    fs::permissions(m_dir, c.folder);
+
+    StartCalculator(prefix);
+    Calculate("6*7", "42");
+    Calculate("2*3", "6");
+    // Tab from the expression box to "Show the results of other formats", and tick it.
+    const std::string collapsed = Geometry(m_window);
+    Keys({"Tab", "Tab", "Tab", "Tab", "Tab", "space"});
+    const auto grown = Poll([&]() -> std::optional<std::string> {
+        const std::string now = Geometry(m_window);
+        return !now.empty() && now != collapsed ? std::optional(now) : std::nullopt;
+    });
+    EXPECT_TRUE(grown) << "the window kept its size " << collapsed;
+    EndCalculator();
+    fs::permissions(m_dir, fs::perms::owner_all);
+
+    EXPECT_EQ(ReadFile(m_dir / "history.ini"),
+              c.written ? "2*3\r\n6*7\r\n" + oldHistory : oldHistory);
+    EXPECT_EQ(ReadFile(m_dir / "config.ini"),
+              c.written ? "[Option]\r\nShowDetail=1\r\n" : oldConfig);
+    EXPECT_EQ(fs::status(m_dir / "history.ini").permissions(), c.files);
+    EXPECT_EQ(fs::status(m_dir / "config.ini").permissions(), c.files);
+    EXPECT_EQ(NamesInDir(), (std::set<std::string>{"config.ini", "history.ini", "quorvel"}));
+}
+
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kWritable = kReadOnly | fs::perms::owner_write;
+constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProtectedFiles,
+    testing::Values(ProtectionCase{"ReadOnlyFiles", kReadOnly, fs::perms::owner_all, false},
+                    ProtectionCase{"ReadOnlyFolderWritableFiles", kWritable, kReadOnlyFolder, true},
+                    ProtectionCase{"ReadOnlyFolderAndFiles", kReadOnly, kReadOnlyFolder, false}),
+    [](const testing::TestParamInfo<ProtectionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // What a process of another user saw of the temporaries beside history.ini.
 struct ReaderTally {

@@ -1,6 +1,6 @@
 // Replacing the program's files on real file systems: through symbolic links, beside the
-// temporaries that killed writers leave, with other writers running at the same time, and with
-// the file's permissions from the temporary's first byte.
+// temporaries that killed writers leave, with other writers running at the same time, with the
+// file's permissions from the temporary's first byte, and where the folder takes no new file.
 #include "services/FileStore.h"
 #include "services/HistoryList.h"
 
@@ -313,5 +313,123 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"NewFileIsPrivate", 0, 022, 0600},
                     ModeCase{"NewFileUnderAStricterUmask", 0, 0277, 0400}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    int error; // what creating the temporary fails with
+    bool existing;
+    bool written; // in place
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FolderRefusesTheTemporary : public testing::TestWithParam<RefusalCase> {};
+
+// A folder that takes no new file (no permission, mounted read-only) holding a file that may be
+// written: the file is written where it is, the same file with its mode. Any other failure to
+// make the temporary leaves the file as it was.
+TEST_P(FolderRefusesTheTemporary, WritesAWritableFileInPlace) {
+    const RefusalCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string old = "an older history that is longer\r\n";
+    struct stat before {};
+    if (c.existing) {
+        WriteBytes(path, old);
+        ASSERT_EQ(0, ::chmod(path.c_str(), 0640));
+        ASSERT_EQ(0, ::stat(path.c_str(), &before));
+    }
+    FileCalls calls = SystemFileCalls();
+    calls.createExclusively = [&](const fs::path&, unsigned) {
+        errno = c.error;
+        return -1;
+    };
+    EXPECT_EQ(c.written, ReplaceFileAtomicallyWith(calls, path, "1+1\r\n"));
+
+    if (!c.existing) {
+        EXPECT_EQ(std::set<std::string>{}, dir.Names());
+        return;
+    }
+    EXPECT_EQ(c.written ? "1+1\r\n" : old, ReadBytes(path));
+    struct stat after {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino) << "not written in place";
+    EXPECT_EQ(0640u, after.st_mode & 07777);
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FolderRefusesTheTemporary,
+                         testing::Values(RefusalCase{"NoPermission", EACCES, true, true},
+                                         RefusalCase{"ReadOnlyFileSystem", EROFS, true, true},
+                                         RefusalCase{"NoFileToWriteInPlace", EACCES, false, false},
+                                         RefusalCase{"FullDisk", ENOSPC, true, false},
+                                         RefusalCase{"NoDescriptorLeft", EMFILE, true, false}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A full disk while the file is written in place: nothing is reported as saved.
+TEST(FolderRefusesTheTemporary, FailedWriteInPlaceIsNoSuccess) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    WriteBytes(path, "old\r\n");
+    FileCalls calls = SystemFileCalls();
+    calls.createExclusively = [](const fs::path&, unsigned) {
+        errno = EACCES;
+        return -1;
+    };
+    calls.writeSome = [](int, const char*, std::size_t) -> std::ptrdiff_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(ReplaceFileAtomicallyWith(calls, path, "1+1\r\n"));
+}
+
+struct ProtectionCase {
+    const char* name;
+    unsigned fileMode;
+    unsigned folderMode;
+    bool written;
+};
+
+void PrintTo(const ProtectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProtectedFile : public testing::TestWithParam<ProtectionCase> {};
+
+// The file's and the folder's own permissions, as an ordinary user meets them: a file that may
+// not be written is kept byte for byte; a writable file in a folder that takes no new one is
+// written in place.
+TEST_P(ProtectedFile, IsKeptUnlessItMayBeWritten) {
+    const ProtectionCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string old = "old entry\r\n";
+    const int outcome = RunAsOrdinaryUser(dir.path(), [&] {
+        WriteBytes(path, old);
+        if (::chmod(path.c_str(), c.fileMode) != 0 ||
+            ::chmod(dir.path().c_str(), c.folderMode) != 0) {
+            return false;
+        }
+        const bool written = ReplaceFileAtomically(path, "1+1\r\n");
+        return ::chmod(dir.path().c_str(), 0700) == 0 && written == c.written;
+    });
+    EXPECT_EQ(1, outcome);
+    EXPECT_EQ(c.written ? "1+1\r\n" : old, ReadBytes(path));
+    EXPECT_EQ(c.fileMode, ModeOf(path));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProtectedFile,
+    testing::Values(ProtectionCase{"ReadOnlyFile", 0444, 0700, false},
+                    ProtectionCase{"ReadOnlyFolderWritableFile", 0644, 0500, true},
+                    ProtectionCase{"ReadOnlyFolderAndFile", 0444, 0500, false}),
+    [](const testing::TestParamInfo<ProtectionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
