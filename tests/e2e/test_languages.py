@@ -262,8 +262,9 @@ class PseudoLanguage(unittest.TestCase):
         self.assert_translated(popup, "the Help popup")
         calculator.session.keys("Escape")
         wait_for(lambda: not calculator.showing(popup), "the Help popup to close")
-        # The right-click menu holds the bit-width command alone, whose text the window tests
-        # read; the accessibility bus does not show that menu while it runs.
+        # The right-click menu is a popup window, which the toolkit leaves out of the
+        # application's accessible children; it holds the bit-width command alone, whose text
+        # the catalogue table of the window tests reads.
 
         # The bit-width dialog, while the main window still has the keyboard.
         calculator.session.keys("ctrl+b")
