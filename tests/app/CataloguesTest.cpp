@@ -37,6 +37,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -335,7 +336,18 @@ void Catalogues::CheckUpdate(Window window) {
     addresses.updateUrl =
         window == Window::UpdateConnectionFailed ? ClosedPortUrl() : server.Url("/version.txt");
     addresses.productUrl = "http://product.example/";
-    CUpdateDlg dialog(addresses, [](const std::string&) { return 42; });
+    // The fetch's bounds carry a token that goes when the worker ends: the test waits for it, so
+    // that no worker outlives the program.
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> workerToken = token;
+    FetchOptions options;
+    options.cancelled = [token] { return false; };
+    token.reset();
+    CUpdateDlg dialog(
+        addresses, [](const std::string&) { return 42; }, nullptr, std::move(options));
+    const auto waitForWorkerEnd = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return workerToken.expired(); }, kWait));
+    };
     ASSERT_TRUE(dialog.Create());
     dialog.show();
     auto* message = dialog.GetDlgItemAs<QLabel>(1016);
@@ -346,6 +358,7 @@ void Catalogues::CheckUpdate(Window window) {
         // The answer is a queued call, which cannot have come before the events are processed.
         ExpectTemplateTexts(dialog, Expected("CUpdateDlg", "Calculator"));
         dialog.reject();
+        waitForWorkerEnd();
         return;
     }
     const QString checking = message->text();
@@ -376,6 +389,7 @@ void Catalogues::CheckUpdate(Window window) {
         break;
     }
     dialog.reject();
+    waitForWorkerEnd();
 }
 
 TEST_P(Catalogues, ShowTheirTextsAndEachFits) {
