@@ -29,6 +29,16 @@
 // evaluated beforehand by BracketPlan, so the machine stack stays shallow whatever the text.
 // The operations leave an error in the scanner and return; Evaluate then throws the one
 // ExprErr of the evaluation, with the message in g_strExprError.
+//
+// For a class derived from this one, which overrides operations: every operation is called
+// through its slot (the shortcuts that take a literal together with its operator are this
+// class's own, and a derived class never meets them). Once the evaluation has failed, the
+// scanner says so (Failed()) and reads as ended, so no further operator is read and no further
+// operation begins; but the operations already under way run to their end, and an operand that
+// failed stands in as the integer 1. So an operation may see made-up operands after a failure:
+// its result is thrown away, and Evaluate raises the first error. An override that does more
+// with its operands than compute its result checks scanner.Failed() first. RaiseSyntaxError is
+// for overrides: it fails with "Expression Error" after looking at the next token.
 template <typename T> class TCalcExpr {
 public:
     using Scanner = ExprScanner<T>;
