@@ -161,6 +161,9 @@ const EvalCase kNoXorCases[] = {
     {"ScannerErrorBehindTheOperatorFirst", "1 xor q", Width::Bits32,
      Error("Unknown Identifier: q")},
     {"XorInsideBrackets", "(1 xor 2)+3", Width::Bits32, Error("Expression Error")},
+    // Where the rest of the text would be read without an error, only the raised one fails.
+    {"XorAtTheEnd", "1 xor", Width::Bits32, Error("Expression Error")},
+    {"XorBeforeAnotherOperator", "1 xor & 3", Width::Bits32, Error("Expression Error")},
     {"OtherOperatorsStay", "1|2", Width::Bits32, Int(3)},
 };
 
