@@ -1,8 +1,8 @@
 #include "controls/CSimpleDlg.h"
 
 #include "controls/CentreWindowByFrame.h"
-#include "resources/ProgramImages.h"
 #include "controls/ProgramPalette.h"
+#include "resources/ProgramImages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -263,7 +264,8 @@ void CSimpleDlg::BuildControls() {
             widget->setAttribute(Qt::WA_TransparentForMouseEvents);
             widget->setFocusPolicy(Qt::NoFocus);
             widget->lower();
-        } else if (control.style & kTabStop) {
+        } else if ((control.style & kTabStop) || control.kind == ControlKind::RadioButton) {
+            // A group of radio buttons is one stop, at its checked button (KeepRadioTabStops).
             widget->setFocusPolicy(Qt::StrongFocus);
             if (previousTabStop != nullptr) {
                 setTabOrder(previousTabStop, widget);
@@ -278,6 +280,7 @@ void CSimpleDlg::BuildControls() {
     }
 
     NameBoxesByTheirLabels(created);
+    GroupRadioButtons(created);
 
     if (auto* ok = GetDlgItemAs<QPushButton>(IDOK)) {
         connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -327,12 +330,51 @@ void CSimpleDlg::NameBoxesByTheirLabels(
     }
 }
 
+void CSimpleDlg::GroupRadioButtons(
+    const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created) {
+    for (const auto& [control, widget] : created) {
+        auto* radio = qobject_cast<QRadioButton*>(widget);
+        if (radio == nullptr) {
+            continue;
+        }
+        // A radio button framed by a group box becomes its child, so a screen reader names the
+        // group with the button; the box then takes the clicks on its buttons.
+        for (const auto& [other, otherWidget] : created) {
+            if (other->kind == ControlKind::GroupBox &&
+                otherWidget->geometry().contains(radio->geometry())) {
+                const QRect place = radio->geometry().translated(-otherWidget->pos());
+                const bool hidden = radio->isHidden();
+                radio->setParent(otherWidget);
+                radio->setGeometry(place);
+                radio->setHidden(hidden);
+                otherWidget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+                break;
+            }
+        }
+        connect(radio, &QRadioButton::toggled, this, [this, radio] { KeepRadioTabStops(radio); });
+        KeepRadioTabStops(radio);
+    }
+}
+
+void CSimpleDlg::KeepRadioTabStops(QWidget* radio) {
+    // Tab reaches a group of radio buttons at its checked one, or at its first while none is
+    // checked; the arrow keys move the choice within the group.
+    const QList<QRadioButton*> group =
+        radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto checked = std::find_if(group.begin(), group.end(),
+                                      [](const QRadioButton* r) { return r->isChecked(); });
+    const QRadioButton* stop = checked != group.end() ? *checked : group.value(0);
+    for (QRadioButton* member : group) {
+        member->setFocusPolicy(member == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 QWidget* CSimpleDlg::GetDlgItem(int id) const {
     if (m_client == nullptr) {
         return nullptr;
     }
-    return m_client->findChild<QWidget*>(QStringLiteral("control%1").arg(id),
-                                         Qt::FindDirectChildrenOnly);
+    // Radio buttons sit in their group box, so the search goes below the client area.
+    return m_client->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
 }
 
 bool CSimpleDlg::Create() {

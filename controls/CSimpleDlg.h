@@ -74,8 +74,11 @@ private:
     void BuildControls();
     // Gives each edit and combo box, which show no text of their own, the name a screen reader
     // announces: from its label, or from the group box around it.
-    void NameBoxesByTheirLabels(
-        const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
+    void
+    NameBoxesByTheirLabels(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
+    // Puts radio buttons into the group boxes that frame them, and keeps each group one Tab stop.
+    void GroupRadioButtons(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
+    void KeepRadioTabStops(QWidget* radio);
     void ApplyDialogLook();
     void FollowIconTheme();
 
