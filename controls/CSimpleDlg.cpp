@@ -137,7 +137,12 @@ void CSimpleDlg::ApplyDialogLook() {
 
 QFont CSimpleDlg::DialogFont() {
     QFont dialogFont = QApplication::font();
-    dialogFont.setPointSize(9);
+    // A desktop that sets its font (Plasma's general font, a GTK theme's) gives its size with
+    // it, and people who need large text set it there; the toolkit's own default font carries
+    // no size of its own, and then the templates' 9 points hold.
+    if ((dialogFont.resolveMask() & QFont::SizeResolved) == 0) {
+        dialogFont.setPointSize(kTemplatePointSize);
+    }
     return dialogFont;
 }
 
