@@ -232,9 +232,10 @@ Qt::Alignment CHyperLink::AlignmentFromStyle(unsigned templateStyle) {
 
 void CHyperLink::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    // The hover look follows where the cursor really is now, not the enter/leave history.
-    const bool hovered = rect().contains(mapFromGlobal(QCursor::pos()));
-    painter.setPen(TextColor(hovered));
+    // The hover look follows the pointer's enter and leave events. The global cursor position
+    // is no guide: on Wayland it is where the last motion was, and a pointer that enters or
+    // leaves in one step has made no motion over the link.
+    painter.setPen(TextColor(underMouse()));
     painter.setFont(m_linkFont);
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, text());
 }

@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -232,22 +234,40 @@ bool HasPixelOf(const QImage& image, const QColor& color) {
     return false;
 }
 
-TEST_F(LinkFixture, PaintsInTheHoverColourOnlyWhileTheCursorIsReallyOverIt) {
+// The pointer's enter and leave decide, not the global cursor position: on Wayland that is where
+// the last motion was, which a pointer that enters or leaves in one step never updates. The
+// window's pointer moves here without the global cursor, which stays where it was put.
+TEST_F(LinkFixture, PaintsInTheHoverColourFromThePointersEnterAndLeave) {
     CHyperLink& link = MakeLink(QStringLiteral("http://quorvel.example/"), {10, 20, 300, 40});
     link.PreSubclassWindow();
     link.SetLinkColors(QColor(0, 0, 238), QColor(85, 26, 139), QColor(200, 0, 0));
     m_parent->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_parent.get()));
+    QWindow* window = m_parent->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint away(390, 190);
+    const QPoint over = link.geometry().center();
 
-    QCursor::setPos(m_parent->mapToGlobal(QPoint(390, 190)));
-    const QImage away = link.grab().toImage();
-    EXPECT_TRUE(HasPixelOf(away, QColor(0, 0, 238)));
-    EXPECT_FALSE(HasPixelOf(away, QColor(200, 0, 0)));
+    QCursor::setPos(m_parent->mapToGlobal(away));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(window, away);
+    const QImage before = link.grab().toImage();
+    EXPECT_TRUE(HasPixelOf(before, QColor(0, 0, 238)));
+    EXPECT_FALSE(HasPixelOf(before, QColor(200, 0, 0)));
 
-    QCursor::setPos(link.mapToGlobal(link.rect().center()));
-    const QImage over = link.grab().toImage();
-    EXPECT_TRUE(HasPixelOf(over, QColor(200, 0, 0)));
-    EXPECT_FALSE(HasPixelOf(over, QColor(0, 0, 238)));
+    QTest::mouseMove(window, over);
+    ASSERT_TRUE(link.underMouse());
+    const QImage entered = link.grab().toImage();
+    EXPECT_TRUE(HasPixelOf(entered, QColor(200, 0, 0)));
+    EXPECT_FALSE(HasPixelOf(entered, QColor(0, 0, 238)));
+
+    QCursor::setPos(m_parent->mapToGlobal(over));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(window, away);
+    ASSERT_FALSE(link.underMouse());
+    const QImage left = link.grab().toImage();
+    EXPECT_TRUE(HasPixelOf(left, QColor(0, 0, 238)));
+    EXPECT_FALSE(HasPixelOf(left, QColor(200, 0, 0)));
 }
 
 struct MessageCase {
