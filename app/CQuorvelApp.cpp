@@ -2,12 +2,12 @@
 
 #include "app/CQuorvelDlg.h"
 #include "app/FontWarmUp.h"
+#include "controls/FocusFrameStyle.h"
 #include "controls/ProgramPalette.h"
 #include "services/ModuleDir.h"
 #include "services/StartupArguments.h"
 
 #include <QApplication>
-#include <QProxyStyle>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +19,14 @@ namespace {
 
 // The menu bar's overflow button never shows (the bar holds one item), yet asking the style for
 // its arrow icon loads the image format plugins before the first picture; it gets no icon.
-class NoOverflowIconStyle : public QProxyStyle {
+class NoOverflowIconStyle : public FocusFrameStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (icon == SP_ToolBarHorizontalExtensionButton) {
             return {};
         }
-        return QProxyStyle::standardIcon(icon, option, widget);
+        return FocusFrameStyle::standardIcon(icon, option, widget);
     }
 };
 

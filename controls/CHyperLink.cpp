@@ -2,11 +2,13 @@
 
 #include "controls/CHyperLinkAccessible.h"
 #include "controls/CentreWindowByFrame.h"
+#include "controls/FocusFrameStyle.h"
 #include "resources/DialogTemplate.h"
 #include "services/UrlLauncher.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -238,6 +240,19 @@ void CHyperLink::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(TextColor(underMouse()));
     painter.setFont(m_linkFont);
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, text());
+    if (hasFocus()) {
+        FocusFrameStyle::DrawFocusFrame(&painter, rect(), palette());
+    }
+}
+
+void CHyperLink::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void CHyperLink::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void CHyperLink::enterEvent(QEnterEvent* event) {
