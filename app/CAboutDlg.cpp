@@ -58,5 +58,9 @@ bool CAboutDlg::OnInitDialog() {
         m_stcVersion->setText(
             QStringLiteral("Calculator Version %1").arg(QString::fromStdString(version)));
     }
+    // Tab goes from OK to the link, so the keyboard can open it.
+    if (m_btnOK != nullptr && m_link.IsAttached()) {
+        setTabOrder(m_btnOK, &m_link);
+    }
     return true;
 }

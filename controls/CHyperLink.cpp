@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,6 +72,9 @@ CHyperLink::CHyperLink(QWidget* parent)
         (QAccessible::installFactory(&CHyperLinkAccessible::Create), true);
     static_cast<void>(accessibleAsLink);
     setTextFormat(Qt::PlainText);
+    // Tab reaches the link, so it can be opened from the keyboard; a click opens it without
+    // moving the focus, so Enter stays with the dialog's default button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 CHyperLink::~CHyperLink() = default;
@@ -243,6 +247,20 @@ void CHyperLink::paintEvent(QPaintEvent* /*event*/) {
     if (hasFocus()) {
         FocusFrameStyle::DrawFocusFrame(&painter, rect(), palette());
     }
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* event) {
+    // Space or Enter opens the focused link, as a click does; Enter does not reach the
+    // dialog's default button then.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        const int key = event->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            OnLinkClicked();
+            return;
+        }
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void CHyperLink::focusInEvent(QFocusEvent* event) {

@@ -1,6 +1,7 @@
 // A static text of a dialog turned into a web link: drawn in link colours with an underlined
 // font, a pointing hand over it, the address as its tooltip, the hover colour while the mouse is
-// over it, and a click that opens the address in the browser and marks the link visited.
+// over it, and a click that opens the address in the browser and marks the link visited. Tab
+// reaches it, and Space or Enter opens it then.
 //
 // The control is made for a template's static text and then attached (PreSubclassWindow) when
 // the dialog binds it; the accessors that change the look act at once on an attached control and
@@ -79,6 +80,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -355,6 +355,36 @@ TEST_F(ClickFixture, RightButtonOpensNothing) {
     EXPECT_FALSE(m_link->IsVisited());
 }
 
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opens;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeyOnLink : public ClickFixture, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyOnLink, SpaceAndEnterOpenTheFocusedLink) {
+    Attach(42);
+    EXPECT_EQ(m_link->focusPolicy(), Qt::TabFocus);
+    QTest::keyClick(m_link, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(m_opened.size(), GetParam().opens ? 1u : 0u);
+    EXPECT_EQ(m_link->IsVisited(), GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyOnLink,
+    testing::Values(KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, true},
+                    KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, true},
+                    KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                    KeyCase{"Letter", Qt::Key_A, Qt::NoModifier, false},
+                    KeyCase{"ControlReturn", Qt::Key_Return, Qt::ControlModifier, false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
 // What a screen reader sees: a link named by its text, the address as its value, and a press
 // that opens it as a click does.
 TEST_F(ClickFixture, ReadersSeeALinkWhosePressOpensIt) {
