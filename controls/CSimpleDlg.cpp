@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -357,8 +358,44 @@ void CSimpleDlg::GroupRadioButtons(
             }
         }
         connect(radio, &QRadioButton::toggled, this, [this, radio] { KeepRadioTabStops(radio); });
+        radio->installEventFilter(this);
         KeepRadioTabStops(radio);
     }
+}
+
+bool CSimpleDlg::eventFilter(QObject* watched, QEvent* event) {
+    auto* radio = qobject_cast<QRadioButton*>(watched);
+    if (radio == nullptr || event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    // The arrow keys choose the next or the previous button of the group in its order, and
+    // come round at its ends, whatever the buttons' places.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int step = 0;
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) {
+            step = 1;
+        } else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) {
+            step = -1;
+        }
+    }
+    const QList<QRadioButton*> group =
+        radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (step == 0 || group.size() < 2) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto count = group.size();
+    qsizetype at = group.indexOf(radio);
+    for (qsizetype tries = 1; tries < count; ++tries) {
+        at = (at + step + count) % count;
+        QRadioButton* next = group[at];
+        if (next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    return true;
 }
 
 void CSimpleDlg::KeepRadioTabStops(QWidget* radio) {

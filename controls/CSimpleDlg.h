@@ -71,6 +71,8 @@ protected:
     const DialogTemplate* Template() const { return m_template; }
 
     bool event(QEvent* event) override;
+    // The arrow keys on a radio button move the choice within its group.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QRect MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy);
