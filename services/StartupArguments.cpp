@@ -2,6 +2,8 @@
 
 #include "services/VersionInfo.h"
 
+#include <cstring>
+
 namespace {
 
 bool IsSet(const char* value) {
@@ -62,6 +64,10 @@ StartupRequest ReadStartupRequest(int argc, const char* const* argv) {
 
 std::string VersionLine() {
     return "quorvel " + GetVersionText(nullptr, false) + "\n";
+}
+
+std::string WriteErrorLine(int error) {
+    return "quorvel: write error: " + std::string(std::strerror(error)) + "\n";
 }
 
 bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int argc,
