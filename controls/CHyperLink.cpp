@@ -115,8 +115,9 @@ void CHyperLink::FitWindowToText() {
     int bottom = top + frame.height();
 
     const QFontMetrics metrics(m_linkFont);
-    const int textWidth = metrics.horizontalAdvance(text());
-    const int textHeight = metrics.height();
+    // The text with room around it for the focus frame, which would otherwise cover its edges.
+    const int textWidth = metrics.horizontalAdvance(text()) + 2 * kFocusMarginX;
+    const int textHeight = metrics.height() + 2 * kFocusMarginY;
 
     const Qt::Alignment align = alignment();
     if (align & Qt::AlignVCenter) {
@@ -243,7 +244,8 @@ void CHyperLink::paintEvent(QPaintEvent* /*event*/) {
     // leaves in one step has made no motion over the link.
     painter.setPen(TextColor(underMouse()));
     painter.setFont(m_linkFont);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, text());
+    painter.drawText(rect().adjusted(kFocusMarginX, kFocusMarginY, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop, text());
     if (hasFocus()) {
         FocusFrameStyle::DrawFocusFrame(&painter, rect(), palette());
     }

@@ -27,6 +27,9 @@ public:
     using Launcher = std::function<int(const std::string& address, int showCommand)>;
 
     static constexpr QRgb kDisabledColor = 0x808080;
+    // The room between the text and the control's edges, where the focus frame is drawn.
+    static constexpr int kFocusMarginX = 2;
+    static constexpr int kFocusMarginY = 1;
 
     explicit CHyperLink(QWidget* parent = nullptr);
     ~CHyperLink() override;
@@ -58,8 +61,8 @@ public:
     void SetFitToText(bool fit = true);
     bool IsFitToText() const { return m_bFitToText; }
 
-    // Shrinks (or grows) the control to its text as its alignment says; nothing before the
-    // control is attached or with fit-to-text off.
+    // Shrinks (or grows) the control to its text and the focus frame's margins as its alignment
+    // says; nothing before the control is attached or with fit-to-text off.
     void FitWindowToText();
 
     // The colour the text is drawn in: disabled grey before the hover colour before the visited

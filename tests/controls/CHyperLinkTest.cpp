@@ -43,7 +43,9 @@ protected:
         QFont font = m_link->font();
         font.setUnderline(true);
         const QFontMetrics metrics(font);
-        return {metrics.horizontalAdvance(m_link->text()), metrics.height()};
+        // With the focus frame's margins around it.
+        return {metrics.horizontalAdvance(m_link->text()) + 2 * CHyperLink::kFocusMarginX,
+                metrics.height() + 2 * CHyperLink::kFocusMarginY};
     }
 
     std::unique_ptr<QWidget> m_parent;
