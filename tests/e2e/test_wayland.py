@@ -132,16 +132,38 @@ class Compositor:
     def keys(self, *argv):
         self.run("wtype", *argv)
 
+    def press_until(self, keys, answer, what):
+        """Presses keys, and again while answer does not come within a few seconds: a virtual
+        keyboard's first keys now and then go missing while a window takes the keyboard. A
+        key that never works still fails the test."""
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            self.keys(*keys)
+            try:
+                return wait_for(answer, what, min(5.0, max(0.1, deadline - time.monotonic())))
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise
+
     def pointer(self, *command):
         self.run("swaymsg", "seat", "seat0", "cursor", *command)
 
-    def click(self, x, y):
+    def click(self, x, y, held_until=None):
+        """A click; with held_until, the button stays down until it answers, as a person holds
+        it while a menu opens: the compositor lets a popup take the pointer only while the
+        button that opened it is down, and a busy program may answer the press late."""
         # wlroots sends no motion where the pointer enters a surface, and menus highlight on
         # motion: one pixel more makes one.
         self.pointer("set", str(x - 1), str(y))
         self.pointer("move", "1", "0")
         self.pointer("press", "button1")
-        self.pointer("release", "button1")
+        answer = None
+        try:
+            if held_until is not None:
+                answer = wait_for(held_until[0], held_until[1])
+        finally:
+            self.pointer("release", "button1")
+        return answer
 
     def clipboard(self):
         try:
@@ -172,6 +194,21 @@ class Compositor:
 
     def window(self, name):
         return next((w for w in self.windows() if w.get("name") == name), None)
+
+    def settled_window(self, name):
+        """The window once sway has placed it: two readings of its place a moment apart agree
+        (a window that has just mapped may still get its title bar and move)."""
+        last = [None]
+
+        def settled():
+            now = self.window(name)
+            place = now and now.get("visible") and now["rect"]
+            agreed = place and place == last[0]
+            last[0] = place
+            if not agreed:
+                time.sleep(0.1)
+            return agreed and now
+        return wait_for(settled, "the window %r to settle" % name)
 
 
 def read_bytes(path):
@@ -207,7 +244,7 @@ class NativeWayland(unittest.TestCase):
         cls.addClassCleanup(cls.session.close)
         cls.session.start()
         cls.session.start_program()
-        cls.main = wait_for(lambda: cls.session.window("Calculator"), "the calculator window")
+        cls.main = cls.session.settled_window("Calculator")
 
     def popup_box(self, below):
         """The Help popup's items on the screen, under the window's top edge."""
@@ -237,13 +274,13 @@ class NativeWayland(unittest.TestCase):
         wait_for(lambda: self.popup_box(self.main) is None, "the popup to close")
 
         # "Help(H)" is the first thing on the menu bar, at the window's top left.
-        x, y, _, _ = area(self.main)
-        session.click(x + 20, y + 8)
-        box = wait_for(lambda: self.popup_box(self.main), "the Help popup opened by the pointer")
+        x, y, _, _ = area(session.settled_window("Calculator"))
+        box = session.click(x + 20, y + 8, (lambda: self.popup_box(self.main),
+                                            "the Help popup opened by the pointer"))
+        session.keep_screenshot("help-menu-by-pointer")
         # Its first item is About.
         session.click(box[0] + 40, box[1] + 11)
-        self.__class__.about = wait_for(lambda: session.window("About Calculator"),
-                                        "the about box")
+        self.__class__.about = session.settled_window("About Calculator")
 
     def test_4_the_link_hovers_on_a_one_step_enter_and_leave(self):
         session = self.session
@@ -261,23 +298,23 @@ class NativeWayland(unittest.TestCase):
         wait_for(lambda: bounding_box(session.screenshot(), link, HOVER) is None
                  and bounding_box(session.screenshot(), link, LINK_BLUE),
                  "the link drawn unhovered after the pointer left")
-        session.keys("-k", "Escape")
-        wait_for(lambda: session.window("About Calculator") is None, "the about box to close")
+        session.press_until(["-k", "Escape"], lambda: session.window("About Calculator") is None,
+                            "the about box to close")
 
     def test_5_ctrl_b_opens_the_width_dialog_and_esc_closes_it(self):
         session = self.session
         wait_for(lambda: session.window("Calculator")["focused"], "the main window's focus")
-        session.keys("-M", "ctrl", "b", "-m", "ctrl")
-        wait_for(lambda: session.window("设置整数位数"), "the width dialog")
+        session.press_until(["-M", "ctrl", "b", "-m", "ctrl"],
+                            lambda: session.window("设置整数位数"), "the width dialog")
         session.keep_screenshot("integer-width")
-        session.keys("-k", "Escape")
-        wait_for(lambda: session.window("设置整数位数") is None, "the width dialog to close")
+        session.press_until(["-k", "Escape"], lambda: session.window("设置整数位数") is None,
+                            "the width dialog to close")
 
     def test_6_esc_ends_the_program(self):
         session = self.session
         wait_for(lambda: session.window("Calculator")["focused"], "the main window's focus")
-        session.keys("-k", "Escape")
-        wait_for(lambda: session.app.poll() is not None, "the program to end")
+        session.press_until(["-k", "Escape"], lambda: session.app.poll() is not None,
+                            "the program to end")
         self.assertEqual(session.app.returncode, 0, session.log("program.log"))
 
 
