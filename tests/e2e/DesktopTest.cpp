@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,12 +88,11 @@ protected:
                std::find(windows.begin(), windows.end(), m_main) != windows.end();
     }
 
-    // Types an expression over the text of the focused control and presses Enter; true when the result
-    // reached the clipboard, so the expression box had the keyboard and calculated.
+    // Types an expression over the text of the focused control and presses Enter; true when the
+    // result reached the clipboard, so the expression box had the keyboard and calculated.
     bool Calculates(const std::string& expression, const std::string& result) {
         return m_desktop.Keys({"ctrl+a"}) && m_desktop.Type(expression) &&
-               m_desktop.Keys({"Return"}) &&
-               m_desktop.ClipboardBecomes(result);
+               m_desktop.Keys({"Return"}) && m_desktop.ClipboardBecomes(result);
     }
 
     e2e::ScratchDir m_dir;
@@ -168,9 +168,9 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
 TEST_F(QuorvelDesktop, TabSkipsTheOtherFormatsBoxOnlyWhileTheWindowHidesIt) {
     const auto formatsOf = [](const std::string& expression) {
         // The box shows the lines quorvel-eval prints after the result.
-        const auto lines = e2e::RunToEnd({QUORVEL_EVAL_BINARY, "--formats", expression},
-                                         e2e::Environment({}))
-                               .value_or("");
+        const auto lines =
+            e2e::RunToEnd({QUORVEL_EVAL_BINARY, "--formats", expression}, e2e::Environment({}))
+                .value_or("");
         return e2e::Trimmed(lines.substr(lines.find('\n') + 1));
     };
     StartCalculator();
@@ -221,6 +221,124 @@ TEST_F(QuorvelDesktop, TabSkipsTheOtherFormatsBoxOnlyWhileTheWindowHidesIt) {
         << "the clipboard holds " << m_desktop.Clipboard().value_or("(nothing)");
 }
 
+// A text copied elsewhere with its line break, pasted with Ctrl+V and calculated with Enter.
+struct PasteCase {
+    const char* name;
+    const char* clipboard;
+    const char* history; // history.ini afterwards: what the box held
+    const char* result;  // copied after calculating, for a result that succeeds
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PasteALine : public QuorvelDesktop, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteALine, KeepsTheTextUpToItsFirstLineBreak) {
+    const PasteCase& c = GetParam();
+    StartCalculator();
+    const fs::path text = Dir() / "clipboard.txt";
+    std::ofstream(text, std::ios::binary) << c.clipboard;
+    // xclip keeps the selection from the background until the calculator copies its result; the
+    // part left in the background holds no pipe of the test's.
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(nowhere, 0);
+    e2e::ChildProcess xclip;
+    xclip.pid = e2e::Spawn({"xclip", "-selection", "clipboard", "-i", text.string()},
+                           m_desktop.Env(), nowhere, -1, nowhere);
+    close(nowhere);
+    ASSERT_EQ(xclip.WaitForExit(), std::optional<int>(0)) << "xclip did not start";
+    ASSERT_TRUE(m_desktop.ClipboardBecomes(c.clipboard)) << "xclip did not take the clipboard";
+    ASSERT_TRUE(m_desktop.Keys({"ctrl+v", "Return"}));
+    const fs::path history = Dir() / "history.ini";
+    const auto written = e2e::Poll([&]() -> std::optional<std::string> {
+        return fs::exists(history) ? std::optional(e2e::ReadFile(history)) : std::nullopt;
+    });
+    EXPECT_EQ(written.value_or("(not written)"), c.history);
+    if (c.result != nullptr) {
+        EXPECT_TRUE(m_desktop.ClipboardBecomes(c.result))
+            << "the clipboard holds " << m_desktop.Clipboard().value_or("(nothing)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PasteALine,
+    testing::Values(PasteCase{"Lf", "0x1F+1\n", "0x1F+1\r\n", "32"},
+                    PasteCase{"CrLf", "1+2\r\n", "1+2\r\n", "3"},
+                    PasteCase{"TwoLines", "1+2\n3+4\n", "1+2\r\n", "3"},
+                    PasteCase{"NameBeforeALineBreak", "a\nb", "a\r\n", nullptr},
+                    PasteCase{"NoBreak", "6*7", "6*7\r\n", "42"}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+// The bit-width dialog from the keyboard only: Ctrl+B, then the keys.
+struct WidthKeysCase {
+    const char* name;
+    std::vector<std::string> keys;
+    const char* config;  // config.ini afterwards, nullptr for none
+    const char* wrapped; // what 2147483647+1 gives then
+};
+
+void PrintTo(const WidthKeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WidthByKeyboard : public QuorvelDesktop, public testing::WithParamInterface<WidthKeysCase> {};
+
+TEST_P(WidthByKeyboard, ChoosesOrKeepsTheWidth) {
+    const WidthKeysCase& c = GetParam();
+    StartCalculator();
+    ASSERT_TRUE(m_desktop.Keys({"ctrl+b"}));
+    const auto dialog = m_desktop.NewWindow(m_program.pid, {m_main}, true);
+    ASSERT_TRUE(dialog) << "Ctrl+B showed nothing";
+    ASSERT_TRUE(m_desktop.Keys(c.keys));
+    ASSERT_TRUE(m_desktop.WindowGone(*dialog)) << "the keys left the dialog open";
+    ASSERT_TRUE(m_desktop.X({"xdotool", "windowfocus", "--sync", m_main}));
+    // The calculation shows the width in use, and that the dialog's work is done.
+    EXPECT_TRUE(Calculates("2147483647+1", c.wrapped))
+        << "the clipboard holds " << m_desktop.Clipboard().value_or("(nothing)");
+    const fs::path config = Dir() / "config.ini";
+    EXPECT_EQ(fs::exists(config) ? e2e::ReadFile(config) : "(none)",
+              c.config != nullptr ? c.config : "(none)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WidthByKeyboard,
+    testing::Values(WidthKeysCase{"TabDownEnterChoosesTheOtherWidth",
+                                  {"Tab", "Down", "Return"},
+                                  "[Option]\r\nBit=32\r\n",
+                                  "-2147483648"},
+                    WidthKeysCase{
+                        "EscapeKeepsTheWidth", {"Tab", "Down", "Escape"}, nullptr, "2147483648"}),
+    [](const testing::TestParamInfo<WidthKeysCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuorvelDesktop, TheAboutBoxsLinkOpensByTabAndSpace) {
+    // A stand-in for the desktop's opener, first on PATH: it records its arguments.
+    const fs::path bin = Dir() / "bin";
+    fs::create_directory(bin);
+    const fs::path record = Dir() / "opened.txt";
+    e2e::WriteScript(bin / "xdg-open", "printf '%s\\n' \"$@\" > '" + record.string() +
+                                           ".part' && mv '" + record.string() + ".part' '" +
+                                           record.string() + "'\n");
+    const char* path = std::getenv("PATH");
+    StartCalculator("quorvel", {"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")});
+    ASSERT_TRUE(m_desktop.Keys({"alt+h", "Return"}));
+    const auto about = m_desktop.NewWindow(m_program.pid, {m_main}, true);
+    ASSERT_TRUE(about) << "Help > About showed nothing";
+    ASSERT_TRUE(m_desktop.SettledFrameRect(*about));
+    ASSERT_TRUE(m_desktop.Keys({"Tab"}));
+    m_desktop.KeepScreenshot("about-link-focused");
+    ASSERT_TRUE(m_desktop.Keys({"space"}));
+    const auto opened = e2e::Poll([&]() -> std::optional<std::string> {
+        return fs::exists(record) ? std::optional(e2e::ReadFile(record)) : std::nullopt;
+    });
+    EXPECT_EQ(opened.value_or("(never opened)"), "http://quorvel.example/\n");
+    // Tab back to OK, and Enter there closes the box.
+    ASSERT_TRUE(m_desktop.Keys({"Tab", "Return"}));
+    EXPECT_TRUE(m_desktop.WindowGone(*about)) << "Enter on OK left the about box open";
+    EXPECT_TRUE(StillRunning());
+}
+
 // The StartupWMClass of the desktop entry the package installs.
 std::string DesktopEntryWindowClass() {
     std::ifstream entry(QUORVEL_DESKTOP_ENTRY);
@@ -238,8 +356,8 @@ TEST_F(QuorvelDesktop, TheWindowClassIsTheOneTheLauncherEntryNames) {
     StartCalculator("my-calculator");
     const auto property = m_desktop.X({"xprop", "-id", m_main, "WM_CLASS"});
     ASSERT_TRUE(property);
-    EXPECT_EQ(e2e::Trimmed(*property), "WM_CLASS(STRING) = \"my-calculator\", \"" +
-                                           DesktopEntryWindowClass() + "\"");
+    EXPECT_EQ(e2e::Trimmed(*property),
+              "WM_CLASS(STRING) = \"my-calculator\", \"" + DesktopEntryWindowClass() + "\"");
     EXPECT_EQ(DesktopEntryWindowClass(), "quorvel");
 }
 
@@ -308,21 +426,20 @@ TEST_P(UpdateWithoutItsModule, SaysWhichFileItLookedForAndTheCalculatorGoesOn) {
     EXPECT_TRUE(Calculates("2+2", "4")) << "the calculator did not go on after the message";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UpdateWithoutItsModule,
-                         testing::Values(UnusableModule{"Missing", nullptr,
-                                                        "cannot open shared object file"},
-                                         UnusableModule{"NotAModule",
-                                                        "This is a text file, not a shared module "
-                                                        "of the calculator or of any program.\n",
-                                                        "invalid ELF header"},
-                                         UnusableModule{"AnotherProgramsModule", "foreign",
-                                                        "not an update module"},
-                                         UnusableModule{"Unreadable", "unreadable",
-                                                        "cannot open shared object file: "
-                                                        "Permission denied"}),
-                         [](const testing::TestParamInfo<UnusableModule>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UpdateWithoutItsModule,
+    testing::Values(UnusableModule{"Missing", nullptr, "cannot open shared object file"},
+                    UnusableModule{"NotAModule",
+                                   "This is a text file, not a shared module "
+                                   "of the calculator or of any program.\n",
+                                   "invalid ELF header"},
+                    UnusableModule{"AnotherProgramsModule", "foreign", "not an update module"},
+                    UnusableModule{"Unreadable", "unreadable",
+                                   "cannot open shared object file: "
+                                   "Permission denied"}),
+    [](const testing::TestParamInfo<UnusableModule>& info) {
+        return std::string(info.param.name);
+    });
 
 // Every dialog opens centred over the main window, measured by the frames a person sees.
 class DialogPlacement : public QuorvelDesktop, public testing::WithParamInterface<bool> {};
