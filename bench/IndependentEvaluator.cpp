@@ -64,6 +64,22 @@ constexpr std::array<unsigned char, 256> kDigits = [] {
     return digits;
 }();
 
+// What a byte begins, for the scanner.
+enum Kind : unsigned char { kByteToken, kBlank, kDigitStart, kNameStart, kShiftHalf, kTextEnd };
+constexpr std::array<unsigned char, 256> kKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const unsigned char value = kDigits[std::size_t(c)];
+        kinds[std::size_t(c)] = value < 10         ? kDigitStart
+                                : value != kNotHex ? kNameStart
+                                                   : kByteToken;
+    }
+    kinds[' '] = kinds['\t'] = kBlank;
+    kinds['<'] = kinds['>'] = kShiftHalf;
+    kinds[0] = kTextEnd;
+    return kinds;
+}();
+
 unsigned DigitValue(char c) {
     return kDigits[static_cast<unsigned char>(c)];
 }
@@ -72,9 +88,6 @@ bool Digit(char c) {
 }
 bool HexDigit(char c) {
     return DigitValue(c) < 16;
-}
-bool Letter(char c) {
-    return !Digit(c) && DigitValue(c) != kNotHex;
 }
 bool NameByte(char c) {
     return DigitValue(c) != kNotHex;
@@ -92,23 +105,12 @@ std::int64_t Truncate(double d) {
 }
 
 // The nearest double to the decimal text [begin, end) with its point at `point`.
-double DecimalToDouble(const char* begin, const char* point, const char* end) {
-    static const double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const long decimals = end - point - 1;
-    const long digits = (point - begin) + decimals;
-    if (digits <= 15) {
-        // both the digits and the power of ten are exact, and one division rounds once
-        u64 n = 0;
-        for (const char* p = begin; p != end; ++p) {
-            if (p != point) {
-                n = n * 10 + u64(*p - '0');
-            }
-        }
-        return static_cast<double>(n) / kTens[decimals];
-    }
-    std::string copy(begin, end);
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The nearest double to a decimal text of more than 15 digits, with '.' as its point.
+double DecimalToDouble(const char* begin, const char* end) {
+    const std::string copy(begin, end);
     return std::strtod(copy.c_str(), nullptr);
 }
 
@@ -146,12 +148,17 @@ void AppendInteger(std::int64_t n, std::string& out) {
     AppendUnsigned(u64(n), out);
 }
 
-u128 Ten(int n) {
-    u128 p = 1;
-    while (n-- > 0) {
+constexpr std::array<u64, 20> kPowers = [] {
+    std::array<u64, 20> powers{};
+    u64 p = 1;
+    for (u64& power : powers) {
+        power = p;
         p *= 10;
     }
-    return p;
+    return powers;
+}();
+u128 Ten(int n) {
+    return n < 20 ? kPowers[std::size_t(n)] : u128(kPowers[19]) * kPowers[std::size_t(n - 19)];
 }
 
 // A fixed text with six decimals of D * 10^(p-16), D of 17 digits, for -7 <= p <= 18, with the
@@ -297,12 +304,29 @@ void IndependentEvaluator::ReadNumber(Token& token) {
     const char* p = start;
     token.code = kNumber;
     token.literal.real = false;
-    // most literals are plain decimal integers: one pass for them
+    // Most literals are plain decimal integers or reals: one pass for them, and a second for
+    // anything that a letter continues.
     u64 plain = 0;
     while (Digit(*p)) {
         plain = plain * 10 + u64(*p++ - '0');
     }
-    if (DigitValue(*p) == kNotHex && *p != '.') {
+    if (*p == '.') {
+        const char* const point = p++;
+        while (Digit(*p)) {
+            plain = plain * 10 + u64(*p++ - '0');
+        }
+        if (p == point + 1) {
+            token.code = kBadToken;
+            token.message = kSyntax;
+        } else {
+            token.literal.real = true;
+            token.literal.number =
+                p - start <= 16 ? double(plain) / kTens[p - point - 1] : DecimalToDouble(start, p);
+        }
+        m_pCursor = p;
+        return;
+    }
+    if (DigitValue(*p) == kNotHex) {
         token.literal.integer = std::int64_t(plain);
         m_pCursor = p;
         return;
@@ -333,20 +357,8 @@ void IndependentEvaluator::ReadNumber(Token& token) {
         hex = hex * 16 + d;
         ++p;
     }
-    if (!letter && *p == '.') {
-        const char* const point = p++;
-        const char* const fraction = p;
-        while (Digit(*p)) {
-            ++p;
-        }
-        if (p == fraction) {
-            token.code = kBadToken;
-            token.message = kSyntax;
-        } else {
-            token.literal.real = true;
-            token.literal.number = DecimalToDouble(start, point, p);
-        }
-    } else if ((*p == 'h' || *p == 'H')) {
+    // the run has a letter or a name follows it: a real was taken above
+    if (*p == 'h' || *p == 'H') {
         token.literal.integer = std::int64_t(hex);
         ++p;
     } else if (letter) {
@@ -360,48 +372,52 @@ void IndependentEvaluator::ReadNumber(Token& token) {
 
 void IndependentEvaluator::Next(Token& token) {
     const char* p = m_pCursor;
-    while (*p == ' ' || *p == '\t') {
-        ++p;
-    }
-    m_pCursor = p;
-    if (*p == '\0') {
-        token.code = kEnd;
-        return;
-    }
-    const char c = *p;
-    if (Digit(c)) {
-        ReadNumber(token);
-        return;
-    }
-    if (Letter(c)) {
-        const char* q = p;
-        while (NameByte(*q)) {
-            ++q;
-        }
-        m_pCursor = q;
-        token.name = std::string_view(p, std::size_t(q - p));
-        if (q - p == 3 && (p[0] | 0x20) == 'x' && (p[1] | 0x20) == 'o' && (p[2] | 0x20) == 'r') {
-            token.code = kXor;
-        } else {
-            token.code = kBadToken;
-            token.message = kUnknown;
-        }
-        return;
-    }
-    if (c == '<' || c == '>') {
-        if (p[1] == c) {
-            m_pCursor = p + 2;
-            token.code = c == '<' ? kShiftLeft : kShiftRight;
-        } else {
+    for (;;) {
+        const char c = *p;
+        switch (kKinds[static_cast<unsigned char>(c)]) {
+        case kByteToken:
             m_pCursor = p + 1;
-            token.code = kBadToken;
-            token.message = kSyntax;
-            token.name = {};
+            token.code = static_cast<unsigned char>(c);
+            return;
+        case kBlank:
+            ++p;
+            continue;
+        case kDigitStart:
+            m_pCursor = p;
+            ReadNumber(token);
+            return;
+        case kNameStart: {
+            const char* q = p;
+            while (NameByte(*q)) {
+                ++q;
+            }
+            m_pCursor = q;
+            token.name = std::string_view(p, std::size_t(q - p));
+            if (q - p == 3 && (p[0] | 0x20) == 'x' && (p[1] | 0x20) == 'o' &&
+                (p[2] | 0x20) == 'r') {
+                token.code = kXor;
+            } else {
+                token.code = kBadToken;
+                token.message = kUnknown;
+            }
+            return;
         }
-        return;
+        case kShiftHalf:
+            if (p[1] == c) {
+                m_pCursor = p + 2;
+                token.code = c == '<' ? kShiftLeft : kShiftRight;
+            } else {
+                m_pCursor = p + 1;
+                token.code = kBadToken;
+                token.message = kSyntax;
+            }
+            return;
+        default: // the NUL behind the text
+            m_pCursor = p;
+            token.code = kEnd;
+            return;
+        }
     }
-    m_pCursor = p + 1;
-    token.code = static_cast<unsigned char>(c);
 }
 
 // --- evaluating -----------------------------------------------------------------------------
@@ -630,16 +646,21 @@ bool IndependentEvaluator::Evaluate(std::string_view text, std::string& out) {
         m_operands.push_back(token.literal);
         // after a whole operand: closing brackets, then an operator or the end
         for (;;) {
-            ApplyPrefixes();
+            if (!m_operators.empty() && m_operators.back() >= kPrefix) {
+                ApplyPrefixes();
+            }
             Next(token);
             if (token.code == kBadToken) {
                 Fail(token.message, token.name, out);
                 return false;
             }
             const int level = Level(token.code);
-            if (const char* error = Reduce(level > 0 ? level : 1)) {
-                Fail(error, {}, out);
-                return false;
+            const int least = level > 0 ? level : 1;
+            if (!m_operators.empty() && Level(m_operators.back()) >= least) {
+                if (const char* error = Reduce(least)) {
+                    Fail(error, {}, out);
+                    return false;
+                }
             }
             if (level > 0) {
                 m_operators.push_back(token.code);
