@@ -7,9 +7,9 @@
 # Before anything is timed, every set's output from quorvel-eval is compared byte for byte with
 # the independent evaluator's, and the reals and mixed sets' line by line with bc's, as texts:
 # bc writes .5 for 0.5 and 5 for a real quotient that quorvel-eval writes 5.0; nothing else is
-# changed. Each round runs every measurement once, in turn, so the machine's load falls on all
-# of them alike; a ratio is the median of the ratios of the rounds, each of two runs in one
-# round, and the times are the medians of the rounds.
+# changed. Each round runs every measurement once, in turn, starting with the next one each
+# round, so the machine's load falls on all of them alike; a ratio is the median of the ratios
+# of the rounds, each of two runs in one round, and the times are the medians of the rounds.
 set -euo pipefail
 
 build=${1:-"$(dirname "$0")/../build"}
@@ -84,17 +84,30 @@ nanoseconds() {
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $cores cores; one-core runs on core $cpu"
 : > "$work/times"
+# name, set, and the command; one-core runs pinned to one core
+measurements=(
+    "independent reals 1 $bin/independent_eval"
+    "q1 reals 1 $bin/quorvel-eval"
+    "bc1 reals 1 bc -q"
+    "qall reals all $bin/quorvel-eval"
+    "mixed_i mixed 1 $bin/independent_eval"
+    "mixed_q1 mixed 1 $bin/quorvel-eval"
+    "second_i quorvel 1 $bin/independent_eval"
+    "second_q1 quorvel 1 $bin/quorvel-eval"
+)
+count_measurements=${#measurements[@]}
 for ((round = 1; round <= rounds; round++)); do
-    {
-        echo "$round independent $(nanoseconds taskset -c "$cpu" "$bin/independent_eval" < "$work/reals.txt")"
-        echo "$round q1 $(nanoseconds taskset -c "$cpu" "$bin/quorvel-eval" < "$work/reals.txt")"
-        echo "$round bc1 $(nanoseconds taskset -c "$cpu" bc -q < "$work/reals.txt")"
-        echo "$round qall $(nanoseconds "$bin/quorvel-eval" < "$work/reals.txt")"
-        echo "$round mixed_i $(nanoseconds taskset -c "$cpu" "$bin/independent_eval" < "$work/mixed.txt")"
-        echo "$round mixed_q1 $(nanoseconds taskset -c "$cpu" "$bin/quorvel-eval" < "$work/mixed.txt")"
-        echo "$round second_i $(nanoseconds taskset -c "$cpu" "$bin/independent_eval" < "$work/quorvel.txt")"
-        echo "$round second_q1 $(nanoseconds taskset -c "$cpu" "$bin/quorvel-eval" < "$work/quorvel.txt")"
-    } >> "$work/times"
+    # each round starts with the next measurement, so that none always follows another
+    for ((i = 0; i < count_measurements; i++)); do
+        read -r name set cores command <<< "${measurements[$(((round + i) % count_measurements))]}"
+        if [ "$cores" = 1 ]; then
+            # shellcheck disable=SC2086 # the command's words
+            echo "$round $name $(nanoseconds taskset -c "$cpu" $command < "$work/$set.txt")"
+        else
+            # shellcheck disable=SC2086
+            echo "$round $name $(nanoseconds $command < "$work/$set.txt")"
+        fi
+    done >> "$work/times"
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
