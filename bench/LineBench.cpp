@@ -5,8 +5,8 @@
 //   line_bench [--rounds N] --twins SET  failing lines against their succeeding twins (the set
 //                                        as line_sets twins writes it: failing, twin, ...)
 //
-// The engine is timed as the calculator and quorvel-eval use it: Calculate, which evaluates
-// and makes the result text or takes the message.
+// The engine is timed as quorvel-eval uses it: AppendCalculationText, which evaluates and
+// writes the result text or the message.
 
 #include "bench/IndependentEvaluator.h"
 #include "engine/Calculation.h"
@@ -25,7 +25,9 @@
 namespace {
 
 std::string EngineText(std::string_view line) {
-    return Calculate(line, false).text;
+    std::string text;
+    AppendCalculationText(line, false, text);
+    return text;
 }
 
 std::string IndependentText(IndependentEvaluator& independent, std::string_view line) {
