@@ -44,14 +44,27 @@ public:
         BracketFinder brackets(end);
         for (const char* p = brackets.Next(begin); p != end; p = brackets.Next(p + 1)) {
             if (*p == '(') {
-                const State state =
-                    opens.back().state == State::Live ? State::Live : State::Skipped;
-                opens.emplace_back(p, m_brackets.size(), state);
+                Open& outer = opens.back();
+                const State state = outer.state == State::Live ? State::Live : State::Skipped;
+                // A '(' right behind another of the same state joins its run: nothing has
+                // been closed between them, so they share their first child too.
+                if (outer.position != nullptr && p == outer.position + outer.run &&
+                    outer.state == state && outer.run < kLongestRun) {
+                    ++outer.run;
+                } else {
+                    GrowToHold(opens);
+                    opens.emplace_back(p, m_brackets.size(), state);
+                }
             } else if (*p == ')' && opens.size() > 1) {
-                const Open inner = opens.back();
-                opens.pop_back();
-                if (inner.state != State::Skipped) {
-                    Close(inner, p, evaluate, opens.back());
+                Open& run = opens.back();
+                const Open inner(run.position + run.run - 1, run.firstChild, run.state);
+                if (run.run > 1) {
+                    --run.run;
+                } else {
+                    opens.pop_back();
+                }
+                if (inner.state != State::Skipped && Close(inner, p, evaluate)) {
+                    Doom(opens);
                 }
             }
         }
@@ -68,20 +81,49 @@ public:
 
 private:
     static constexpr std::size_t kUsualPairs = 32; // room enough for everyday expressions
+    static constexpr std::size_t kChildBits = 40;
+    static constexpr std::size_t kLongestRun = (std::size_t{1} << (62 - kChildBits)) - 1;
 
     enum class State : unsigned char {
         Live,    // pairs inside are evaluated
         Doomed,  // a pair inside failed, so nothing after it inside this one is ever reached
         Skipped, // inside a doomed or skipped pair: never reached
     };
+    // One '(' still open, or a run of them side by side, "(((", which deep nesting is made of:
+    // the innermost of a run is the one a ')' closes.
     struct Open {
         Open(const char* at, std::size_t first, State initial)
-            : position(at), firstChild(first), state(initial) {}
+            : position(at), firstChild(first), run(1), state(initial) {}
 
-        const char* position;
-        std::size_t firstChild : sizeof(std::size_t) * 8 - 2; // kept small: one per open '('
+        const char* position;                // the first '(' of the run
+        std::size_t firstChild : kChildBits; // kept small: one for each run
+        std::size_t run : 62 - kChildBits;
         State state : 2;
     };
+
+    // Half as much again whenever a vector is full, so that memory grows in steps of 1.5.
+    template <typename Vector> static void GrowToHold(Vector& vector) {
+        if (vector.size() == vector.capacity()) {
+            vector.reserve(vector.capacity() + vector.capacity() / 2 + 1);
+        }
+    }
+
+    // A pair inside the innermost open '(' failed: nothing after it inside that one is reached.
+    static void Doom(std::pmr::vector<Open>& opens) {
+        Open& run = opens.back();
+        if (run.state != State::Live) {
+            return;
+        }
+        if (run.run == 1) {
+            run.state = State::Doomed;
+            return;
+        }
+        // only the innermost of the run is doomed
+        --run.run;
+        Open doomed(run.position + run.run, run.firstChild, State::Doomed);
+        GrowToHold(opens);
+        opens.push_back(doomed);
+    }
 
     // The next '(' or ')' from a position on, or the end: a few bytes are looked at one by one,
     // as brackets often stand close together, and longer stretches are searched with memchr.
@@ -119,28 +161,28 @@ private:
         const char* m_pNextClose = nullptr;
     };
 
+    // Evaluates the pair and records it in place of the records inside it; true when it failed.
     template <typename EvaluateText>
-    void Close(const Open& inner, const char* close, EvaluateText& evaluate, Open& outer) {
-        Bracket bracket;
-        bracket.open = inner.position;
-        bracket.close = close;
+    bool Close(const Open& inner, const char* close, EvaluateText& evaluate) {
         const std::size_t children = m_brackets.size() - inner.firstChild;
         if (children == 1 && m_brackets.back().open == inner.position + 1 &&
             m_brackets.back().close + 1 == close) {
-            // "(X)" for a pair X has X's value or error; this is what keeps deep nesting cheap.
-            bracket.value = m_brackets.back().value;
-            bracket.failure = m_brackets.back().failure;
-        } else {
-            bracket.failure = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
+            // "(X)" for a pair X has X's value or error, so X's record becomes this pair's;
+            // this is what keeps deep nesting cheap.
+            Bracket& only = m_brackets.back();
+            only.open = inner.position;
+            only.close = close;
+            return only.failure.failed;
         }
+        Bracket bracket;
+        bracket.open = inner.position;
+        bracket.close = close;
+        bracket.failure = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
         // The records of the pairs inside have been read; this pair's record replaces them.
-        while (m_brackets.size() > inner.firstChild) {
-            m_brackets.pop_back();
-        }
-        if (bracket.failure.failed && outer.state == State::Live) {
-            outer.state = State::Doomed;
-        }
+        m_brackets.resize(inner.firstChild);
+        GrowToHold(m_brackets);
         m_brackets.push_back(bracket);
+        return bracket.failure.failed;
     }
 
     std::pmr::vector<Bracket> m_brackets;
