@@ -11,7 +11,9 @@
 // Evaluates every bracketed text of an expression once, innermost first, without recursion:
 // while the brackets are matched in one pass, each pair is evaluated as soon as its ')' is met,
 // and the pairs inside it, already evaluated, are read as finished values. So nesting depth
-// costs heap memory only, and every byte of the text is scanned a bounded number of times.
+// costs heap memory only, and every byte of the text is scanned a bounded number of times. A
+// run of '(' side by side is held as one entry, and "(X)" takes over X's record, so a text
+// nested a million deep needs a few entries; the records grow by half again when full.
 //
 // Since a bracketed text evaluates to the same value or error wherever it stands, reading a
 // pair's stored outcome when the enclosing text reaches it gives the same values and errors, in
