@@ -25,15 +25,18 @@ bool Evaluate(std::string_view expression, CalcValue<T>& value, std::string& tex
     return false;
 }
 
+// A failure is taken as the evaluator recorded it, without the throw of Calculate.
 template <typename T> bool AppendEvaluated(std::string_view expression, std::string& out) {
     try {
         CalcValue<T> value;
         TCalcExpr<T> evaluator;
-        evaluator.Evaluate(expression, value);
+        const ExprFailure failure = evaluator.EvaluateRecorded(expression, value);
+        if (failure.failed) {
+            AppendExprFailureMessage(failure, out);
+            return false;
+        }
         AppendResultText(value, out);
         return true;
-    } catch (const ExprErr&) {
-        out += g_strExprError;
     } catch (const std::bad_alloc&) {
         out += kNotEnoughMemory;
     }
