@@ -57,7 +57,8 @@ int ScientificExponent(const char* last) {
     return exponent;
 }
 
-// SignificantDigits for any positive finite value, from the C++ library's decimal text.
+// The 17 significant digits of any positive finite value, rounded half up from its exact
+// decimal expansion, and the power of ten of the first, from the C++ library's decimal text.
 //
 // The expansion runs to 767 digits, but the rounding is decided by what follows the 17th:
 // three more digits, correctly rounded, settle it unless they read 500 (the exact tail lies
@@ -89,24 +90,53 @@ std::array<char, kSignificantDigits> SignificantDigitsFromText(double value, int
     return digits;
 }
 
-// The 17 significant digits of a positive finite value, rounded half up from its exact
-// decimal expansion, and the power of ten of the first.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+using Unsigned128 = unsigned __int128;
+
+// The first k decimals (k <= 18) of a binary fraction of 128 bits, cut: the top 64 bits of
+// fraction * 10^k / 2^64, formed from the fraction's two halves.
+std::uint64_t FractionDigits(Unsigned128 fraction, int k) {
+    const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(k)];
+    const Unsigned128 low = static_cast<Unsigned128>(static_cast<std::uint64_t>(fraction)) * power;
+    const Unsigned128 high = (fraction >> 64) * power + (low >> 64);
+    return static_cast<std::uint64_t>(high >> 64);
+}
+
+int DecimalDigits(std::uint64_t n) {
+    int count = 1;
+    while (count < 20 && n >= kPowersOfTen[static_cast<std::size_t>(count)]) {
+        ++count;
+    }
+    return count;
+}
+
+// The 17 significant digits of a positive finite value as an integer, rounded half up from its
+// exact decimal expansion, and the power of ten of the first; false for values outside the
+// range this reaches.
 //
 // Below 2^63 and from 2^-76 up, the value is its whole part (64 bits) and its fraction as an
-// exact 128-bit binary fraction. Its decimal digits come out one by one, exactly, the whole
-// part's first, then the fraction's, each the carry of a multiplication by ten; half up at the
-// 17th digit means up when the 18th is 5 or more, whatever follows. Other values go by the
-// library's text.
-std::array<char, kSignificantDigits> SignificantDigits(double value, int& exponent) {
+// exact 128-bit binary fraction, and its first 18 significant digits are exact integer
+// products: the whole part's, then as many of the fraction's as are missing. Half up at the
+// 17th digit means up when the 18th is 5 or more, whatever follows.
+bool ExactDigits(double value, std::uint64_t& digits, int& exponent) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>(bits >> 52);
     const int binaryExponent = biased - 1075; // value = mantissa * 2^binaryExponent
     if (biased == 0 || binaryExponent > 10 || binaryExponent < -128) {
-        return SignificantDigitsFromText(value, exponent);
+        return false;
     }
     const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
     std::uint64_t whole = 0;
-    unsigned __int128 fraction = 0;
+    Unsigned128 fraction = 0;
     if (binaryExponent >= 0) {
         whole = mantissa << binaryExponent;
     } else {
@@ -114,44 +144,61 @@ std::array<char, kSignificantDigits> SignificantDigits(double value, int& expone
         whole = shift < 64 ? mantissa >> shift : 0;
         const std::uint64_t fractionBits =
             shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
-        fraction = static_cast<unsigned __int128>(fractionBits) << (128 - shift);
+        fraction = static_cast<Unsigned128>(fractionBits) << (128 - shift);
     }
-    const auto nextFractionDigit = [&fraction]() {
-        const auto low = static_cast<unsigned __int128>(static_cast<std::uint64_t>(fraction)) * 10;
-        const auto high = (fraction >> 64) * 10 + (low >> 64);
-        fraction = high << 64 | static_cast<std::uint64_t>(low);
-        return static_cast<char>('0' + static_cast<unsigned>(high >> 64));
-    };
-
-    std::array<char, kSignificantDigits + 1> digits{}; // one more, which rounds
-    int count = 0;
+    std::uint64_t eighteen = 0;
     if (whole != 0) {
-        std::array<char, 20> text{};
-        const auto end = std::to_chars(text.data(), text.data() + text.size(), whole).ptr;
-        const int wholeDigits = static_cast<int>(end - text.data());
+        const int wholeDigits = DecimalDigits(whole);
         exponent = wholeDigits - 1;
-        count = std::min(wholeDigits, kSignificantDigits + 1);
-        std::copy_n(text.data(), count, digits.data());
+        eighteen = wholeDigits >= 18
+                       ? whole / kPowersOfTen[static_cast<std::size_t>(wholeDigits - 18)]
+                       : whole * kPowersOfTen[static_cast<std::size_t>(18 - wholeDigits)] +
+                             FractionDigits(fraction, 18 - wholeDigits);
     } else {
+        // Each leading zero decimal: the fraction times ten still fits, exactly.
+        constexpr Unsigned128 kTenth = ~Unsigned128{0} / 10;
         exponent = -1;
-        char digit = nextFractionDigit();
-        for (; digit == '0'; digit = nextFractionDigit()) {
+        while (fraction <= kTenth) {
+            fraction *= 10;
             --exponent;
         }
-        digits[0] = digit;
-        count = 1;
+        eighteen = FractionDigits(fraction, 18);
     }
-    for (; count < kSignificantDigits + 1; ++count) {
-        digits[static_cast<std::size_t>(count)] = nextFractionDigit();
-    }
-    std::array<char, kSignificantDigits> significant{};
-    std::copy_n(digits.data(), kSignificantDigits, significant.data());
-    if (digits[kSignificantDigits] >= '5' &&
-        !IncrementDigits(significant.data(), significant.data() + kSignificantDigits - 1)) {
-        significant[0] = '1'; // 9.99...95 became 10.0...0
+    digits = eighteen / 10 + (eighteen % 10 >= 5 ? 1 : 0);
+    if (digits == kPowersOfTen[17]) { // 9.99...95 became 10.0...0
+        digits = kPowersOfTen[16];
         ++exponent;
     }
-    return significant;
+    return true;
+}
+
+// The "%f" text, without its sign, of digits * 10^(exponent - 16), 17 significant digits that
+// end at or after the point (exponent <= 15): the seventh decimal rounds half up, and what
+// lies beyond it is cut off.
+void AppendFixedText(std::uint64_t digits, int exponent, std::string& out) {
+    const int decimals = 16 - exponent;
+    std::uint64_t whole = 0;
+    std::uint64_t millionths = 0;
+    if (decimals <= kDecimals) {
+        const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
+        whole = digits / unit;
+        millionths = digits % unit * kPowersOfTen[static_cast<std::size_t>(kDecimals - decimals)];
+    } else {
+        const int cut = decimals - kDecimals - 1;
+        const std::uint64_t tenMillionths =
+            cut >= 18 ? 0 : digits / kPowersOfTen[static_cast<std::size_t>(cut)];
+        const std::uint64_t rounded = tenMillionths / 10 + (tenMillionths % 10 >= 5 ? 1 : 0);
+        whole = rounded / kPowersOfTen[kDecimals];
+        millionths = rounded % kPowersOfTen[kDecimals];
+    }
+    std::array<char, 20 + 1 + kDecimals> text{};
+    char* const point = std::to_chars(text.data(), text.data() + 20, whole).ptr;
+    *point = '.';
+    for (int i = kDecimals; i >= 1; --i) {
+        point[i] = static_cast<char>('0' + millionths % 10);
+        millionths /= 10;
+    }
+    out.append(text.data(), point + 1 + kDecimals);
 }
 
 } // namespace
@@ -173,8 +220,16 @@ void AppendRealText(double value, std::string& out) {
     }
 
     int exponent = 0;
-    const std::array<char, kSignificantDigits> digits =
-        SignificantDigits(std::fabs(value), exponent);
+    std::uint64_t exact = 0;
+    std::array<char, kSignificantDigits> digits{};
+    if (!ExactDigits(std::fabs(value), exact, exponent)) {
+        digits = SignificantDigitsFromText(std::fabs(value), exponent);
+    } else if (exponent < 16) {
+        AppendFixedText(exact, exponent, out);
+        return;
+    } else {
+        std::to_chars(digits.data(), digits.data() + digits.size(), exact);
+    }
 
     // The digit for each power of ten: the 17 significant ones, zeros elsewhere. The digits
     // hold a place for the text to move into, a place for a carry out of the front, the whole
