@@ -56,7 +56,6 @@ measure_once() {
     fi
 }
 
-
 # Warm the file cache once for each, then interleave the runs so that all three share the
 # machine's state alike. Each round starts with the next program, so that none always runs
 # right after another (the one after the calculator starts on a warmer machine), and the
