@@ -157,8 +157,9 @@ TEST(FormatRealText, AgreesWithTheExactExpansionAcrossTheRange) {
         if (value == 0.0) {
             continue;
         }
-        ASSERT_EQ(FormatRealText(value), PlainRealText(value)) << std::hexfloat << value;
-        ASSERT_EQ(FormatRealText(-value), PlainRealText(-value)) << std::hexfloat << value;
+        const std::string plain = PlainRealText(value);
+        ASSERT_EQ(FormatRealText(value), plain) << std::hexfloat << value;
+        ASSERT_EQ(FormatRealText(-value), "-" + plain) << std::hexfloat << value;
     }
 }
 
