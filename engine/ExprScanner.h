@@ -41,14 +41,14 @@ public:
     // With a binary operator held whose operand is a number literal followed by another
     // operator of one byte, a ')' or the end: consumes the operator and the literal, holds the
     // token after it and yields the literal's value, in one step. Otherwise nothing changes and
-    // the tokens are read one by one. Nothing read here can fail.
+    // the tokens are read one by one (and `literal` may hold anything). Nothing read here can
+    // fail.
     bool TakeNumberOperand(CalcValue<T>& literal) {
         const char* p = SkipBlanks(m_pCursor);
         if (AtEnd(p) || !IsDigit(*p)) {
             return false;
         }
-        Number number;
-        p = ScanNumber(p, number);
+        p = ScanNumber(p, literal);
         if (p == nullptr) {
             return false;
         }
@@ -60,11 +60,6 @@ public:
                 return false; // a name, a shift, a literal...: one by one
             }
             ++p;
-        }
-        if (number.real) {
-            literal.SetReal(number.realValue);
-        } else {
-            literal.SetInteger(static_cast<T>(number.integer));
         }
         m_pCursor = p;
         m_nToken = next;
@@ -136,13 +131,6 @@ protected:
 
 private:
     using Unsigned = std::make_unsigned_t<T>;
-
-    // A number literal's value: an integer of the width, or a real.
-    struct Number {
-        bool real = false;
-        Unsigned integer = 0;
-        double realValue = 0.0;
-    };
 
     // The bytes that end an operand taken with its operator: a binary operator of one byte, or
     // a ')'. Looked up, as this is asked once for every such operand.
@@ -237,17 +225,17 @@ private:
 
     // A literal at the cursor, a decimal digit.
     int ReadNumber() {
-        Number number;
+        CalcValue<T> number;
         const char* const end = ScanNumber(m_pCursor, number);
         if (end == nullptr) {
             return FailToken();
         }
         m_pCursor = end;
-        if (number.real) {
-            m_dReal = number.realValue;
+        if (number.IsReal()) {
+            m_dReal = number.dValue;
             return TOKEN_REAL;
         }
-        m_nInteger = static_cast<T>(number.integer);
+        m_nInteger = number.nValue;
         return TOKEN_INTEGER;
     }
 
@@ -258,21 +246,24 @@ private:
     // literal's end, or null when the text at `p` is no literal (a point without digits behind
     // it, digits and letters that make no literal). Most literals are plain decimal integers,
     // read in this first loop.
-    const char* ScanNumber(const char* p, Number& number) const {
+    const char* ScanNumber(const char* p, CalcValue<T>& number) const {
         const char* const start = p;
         std::uint64_t digits = 0;
         do {
             digits = digits * 10u + static_cast<unsigned>(*p - '0');
             ++p;
         } while (!AtEnd(p) && IsDigit(*p));
-        number.integer = static_cast<Unsigned>(digits);
         if (AtEnd(p) || !char_class::Is(*p, char_class::kNumberTail)) {
+            number.SetInteger(static_cast<T>(static_cast<Unsigned>(digits)));
             return p;
         }
         if (*p == '.') {
             return ScanRealFraction(start, p, digits, number);
         }
-        return ScanHexInteger(start, p, number.integer);
+        Unsigned value = static_cast<Unsigned>(digits);
+        p = ScanHexInteger(start, p, value);
+        number.SetInteger(static_cast<T>(value));
+        return p;
     }
 
     // The decimal run [start, p) goes on with a hex letter, 'h' or 'x' at `p`; `value` holds
@@ -303,7 +294,7 @@ private:
     // The decimal run [start, point) ends at a '.': a real when digits follow. `digits` holds
     // the run's value, and the fraction's digits are taken into it on the way.
     const char* ScanRealFraction(const char* start, const char* point, std::uint64_t digits,
-                                 Number& number) const {
+                                 CalcValue<T>& number) const {
         const char* const fraction = point + 1;
         const char* end = fraction;
         while (!AtEnd(end) && IsDigit(*end)) {
@@ -313,8 +304,7 @@ private:
         if (end == fraction) {
             return nullptr;
         }
-        number.real = true;
-        number.realValue = ParseReal(start, point, end, digits);
+        number.SetReal(ParseReal(start, point, end, digits));
         return end;
     }
 
