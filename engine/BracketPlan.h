@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <deque>
 #include <memory_resource>
 
 // Evaluates every bracketed text of an expression once, innermost first, without recursion:
@@ -13,7 +14,8 @@
 // and the pairs inside it, already evaluated, are read as finished values. So nesting depth
 // costs heap memory only, and every byte of the text is scanned a bounded number of times. A
 // run of '(' side by side is held as one entry, and "(X)" takes over X's record, so a text
-// nested a million deep needs a few entries; the records grow by half again when full.
+// nested a million deep needs a few entries. Entries and records are kept in blocks (a deque),
+// so memory grows with the text and nothing is copied to grow.
 //
 // Since a bracketed text evaluates to the same value or error wherever it stands, reading a
 // pair's stored outcome when the enclosing text reaches it gives the same values and errors, in
@@ -32,16 +34,13 @@ public:
     };
 
     // The records live in `memory`, so that a short text needs no allocation of its own.
-    explicit BracketPlan(std::pmr::memory_resource* memory) : m_brackets(memory) {
-        m_brackets.reserve(kUsualPairs);
-    }
+    explicit BracketPlan(std::pmr::memory_resource* memory) : m_brackets(memory) {}
 
     // evaluate(begin, end, firstChild, value) evaluates the text [begin, end) whose own pairs
     // are the records from firstChild on and returns its failure, if any.
     template <typename EvaluateText>
     void Build(const char* begin, const char* end, EvaluateText evaluate) {
-        std::pmr::vector<Open> opens(m_brackets.get_allocator());
-        opens.reserve(kUsualPairs);
+        std::pmr::deque<Open> opens(m_brackets.get_allocator());
         opens.emplace_back(nullptr, 0, State::Live); // the whole text is the outermost
         BracketFinder brackets(end);
         for (const char* p = brackets.Next(begin); p != end; p = brackets.Next(p + 1)) {
@@ -54,7 +53,6 @@ public:
                     outer.state == state && outer.run < kLongestRun) {
                     ++outer.run;
                 } else {
-                    GrowToHold(opens);
                     opens.emplace_back(p, m_brackets.size(), state);
                 }
             } else if (*p == ')' && opens.size() > 1) {
@@ -82,7 +80,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kUsualPairs = 32; // room enough for everyday expressions
     static constexpr std::size_t kChildBits = 40;
     static constexpr std::size_t kLongestRun = (std::size_t{1} << (62 - kChildBits)) - 1;
 
@@ -103,15 +100,8 @@ private:
         State state : 2;
     };
 
-    // Half as much again whenever a vector is full, so that memory grows in steps of 1.5.
-    template <typename Vector> static void GrowToHold(Vector& vector) {
-        if (vector.size() == vector.capacity()) {
-            vector.reserve(vector.capacity() + vector.capacity() / 2 + 1);
-        }
-    }
-
     // A pair inside the innermost open '(' failed: nothing after it inside that one is reached.
-    static void Doom(std::pmr::vector<Open>& opens) {
+    static void Doom(std::pmr::deque<Open>& opens) {
         Open& run = opens.back();
         if (run.state != State::Live) {
             return;
@@ -123,7 +113,6 @@ private:
         // only the innermost of the run is doomed
         --run.run;
         Open doomed(run.position + run.run, run.firstChild, State::Doomed);
-        GrowToHold(opens);
         opens.push_back(doomed);
     }
 
@@ -182,10 +171,9 @@ private:
         bracket.failure = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
         // The records of the pairs inside have been read; this pair's record replaces them.
         m_brackets.resize(inner.firstChild);
-        GrowToHold(m_brackets);
         m_brackets.push_back(bracket);
         return bracket.failure.failed;
     }
 
-    std::pmr::vector<Bracket> m_brackets;
+    std::pmr::deque<Bracket> m_brackets;
 };
