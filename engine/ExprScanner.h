@@ -293,8 +293,9 @@ private:
 
     // The decimal run [start, point) ends at a '.': a real when digits follow. `digits` holds
     // the run's value, and the fraction's digits are taken into it on the way.
-    const char* ScanRealFraction(const char* start, const char* point, std::uint64_t digits,
-                                 CalcValue<T>& number) const {
+    [[gnu::noinline]] const char* ScanRealFraction(const char* start, const char* point,
+                                                   std::uint64_t digits,
+                                                   CalcValue<T>& number) const {
         const char* const fraction = point + 1;
         const char* end = fraction;
         while (!AtEnd(end) && IsDigit(*end)) {
