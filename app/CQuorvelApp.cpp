@@ -136,5 +136,12 @@ bool CQuorvelApp::InitInstance() {
         CQuorvelDlg dialog;
         dialog.DoModal();
     }
+    // The toolkit's Wayland client (Qt 6.4) now and then deadlocks while QApplication's
+    // destructor stops its event thread: the window is gone and the process stays for good.
+    // Everything was written when it changed, so on Wayland the process ends here.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return false;
 }
