@@ -19,7 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using e2e::Rect;
 using e2e::Screen;
 
@@ -87,12 +86,11 @@ protected:
                std::find(windows.begin(), windows.end(), m_main) != windows.end();
     }
 
-    // Types an expression over the text of the focused control and presses Enter; true when the result
-    // reached the clipboard, so the expression box had the keyboard and calculated.
+    // Types an expression over the text of the focused control and presses Enter; true when the
+    // result reached the clipboard, so the expression box had the keyboard and calculated.
     bool Calculates(const std::string& expression, const std::string& result) {
         return m_desktop.Keys({"ctrl+a"}) && m_desktop.Type(expression) &&
-               m_desktop.Keys({"Return"}) &&
-               m_desktop.ClipboardBecomes(result);
+               m_desktop.Keys({"Return"}) && m_desktop.ClipboardBecomes(result);
     }
 
     e2e::ScratchDir m_dir;
@@ -130,7 +128,7 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
     ASSERT_TRUE(m_desktop.Click(x, y));
     const auto list = m_desktop.NewWindow(m_program.pid, {m_main});
     ASSERT_TRUE(list) << "the click opened no list";
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(e2e::kHold);
     const auto shown = m_desktop.VisibleWindows(m_program.pid);
     ASSERT_NE(std::find(shown.begin(), shown.end(), *list), shown.end())
         << "the list closed when the button was released";
@@ -150,7 +148,7 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
     ASSERT_TRUE(m_desktop.Click(x, y));
     const auto again = m_desktop.NewWindow(m_program.pid, {m_main});
     ASSERT_TRUE(again) << "the second click opened no list";
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(e2e::kHold);
     ASSERT_TRUE(m_desktop.Keys({"Escape"}));
     EXPECT_TRUE(m_desktop.WindowGone(*again)) << "Esc left the list open";
     EXPECT_TRUE(StillRunning()) << "Esc on the list ended the calculator";
@@ -159,7 +157,7 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
     ASSERT_TRUE(m_desktop.Click(x, y));
     const auto third = m_desktop.NewWindow(m_program.pid, {m_main});
     ASSERT_TRUE(third) << "the third click opened no list";
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(e2e::kHold);
     ASSERT_TRUE(m_desktop.Click(5, 5));
     EXPECT_TRUE(m_desktop.WindowGone(*third)) << "a click outside left the list open";
     EXPECT_TRUE(StillRunning());
@@ -168,9 +166,9 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
 TEST_F(QuorvelDesktop, TabSkipsTheOtherFormatsBoxOnlyWhileTheWindowHidesIt) {
     const auto formatsOf = [](const std::string& expression) {
         // The box shows the lines quorvel-eval prints after the result.
-        const auto lines = e2e::RunToEnd({QUORVEL_EVAL_BINARY, "--formats", expression},
-                                         e2e::Environment({}))
-                               .value_or("");
+        const auto lines =
+            e2e::RunToEnd({QUORVEL_EVAL_BINARY, "--formats", expression}, e2e::Environment({}))
+                .value_or("");
         return e2e::Trimmed(lines.substr(lines.find('\n') + 1));
     };
     StartCalculator();
@@ -238,8 +236,8 @@ TEST_F(QuorvelDesktop, TheWindowClassIsTheOneTheLauncherEntryNames) {
     StartCalculator("my-calculator");
     const auto property = m_desktop.X({"xprop", "-id", m_main, "WM_CLASS"});
     ASSERT_TRUE(property);
-    EXPECT_EQ(e2e::Trimmed(*property), "WM_CLASS(STRING) = \"my-calculator\", \"" +
-                                           DesktopEntryWindowClass() + "\"");
+    EXPECT_EQ(e2e::Trimmed(*property),
+              "WM_CLASS(STRING) = \"my-calculator\", \"" + DesktopEntryWindowClass() + "\"");
     EXPECT_EQ(DesktopEntryWindowClass(), "quorvel");
 }
 
@@ -308,21 +306,20 @@ TEST_P(UpdateWithoutItsModule, SaysWhichFileItLookedForAndTheCalculatorGoesOn) {
     EXPECT_TRUE(Calculates("2+2", "4")) << "the calculator did not go on after the message";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UpdateWithoutItsModule,
-                         testing::Values(UnusableModule{"Missing", nullptr,
-                                                        "cannot open shared object file"},
-                                         UnusableModule{"NotAModule",
-                                                        "This is a text file, not a shared module "
-                                                        "of the calculator or of any program.\n",
-                                                        "invalid ELF header"},
-                                         UnusableModule{"AnotherProgramsModule", "foreign",
-                                                        "not an update module"},
-                                         UnusableModule{"Unreadable", "unreadable",
-                                                        "cannot open shared object file: "
-                                                        "Permission denied"}),
-                         [](const testing::TestParamInfo<UnusableModule>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UpdateWithoutItsModule,
+    testing::Values(UnusableModule{"Missing", nullptr, "cannot open shared object file"},
+                    UnusableModule{"NotAModule",
+                                   "This is a text file, not a shared module "
+                                   "of the calculator or of any program.\n",
+                                   "invalid ELF header"},
+                    UnusableModule{"AnotherProgramsModule", "foreign", "not an update module"},
+                    UnusableModule{"Unreadable", "unreadable",
+                                   "cannot open shared object file: "
+                                   "Permission denied"}),
+    [](const testing::TestParamInfo<UnusableModule>& info) {
+        return std::string(info.param.name);
+    });
 
 // Every dialog opens centred over the main window, measured by the frames a person sees.
 class DialogPlacement : public QuorvelDesktop, public testing::WithParamInterface<bool> {};

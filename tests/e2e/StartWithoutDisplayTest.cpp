@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "quorvel: no display found" + kAdvice},
         StartCase{"Version", {"--version"}, {}, 0, "quorvel 2.2.2.4\n", ""},
-        StartCase{"VersionAfterAnotherArgument", {"x", "--version"}, {}, 0, "quorvel 2.2.2.4\n",
-                  ""},
+        StartCase{
+            "VersionAfterAnotherArgument", {"x", "--version"}, {}, 0, "quorvel 2.2.2.4\n", ""},
         StartCase{"Help", {"--help"}, {}, 0, kUsage, ""},
         StartCase{"TheFirstOfHelpAndVersionDecides", {"--help", "--version"}, {}, 0, kUsage, ""},
         // A display that is named but cannot be opened: the toolkit says why, then the line.
