@@ -27,11 +27,9 @@ CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
     // The list keeps the history's order, and Enter calculates rather than adding an item.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    if (m_nButtonBitmap == 130) {
-        const RawImage raw = ButtonBitmapImage();
-        m_buttonImage = QPixmap::fromImage(QImage(raw.pixels, raw.width, raw.height,
-                                                  raw.width * raw.channels, QImage::Format_RGB888));
-    }
+    const RawImage raw = ButtonBitmapImage();
+    m_buttonImage = QPixmap::fromImage(
+        QImage(raw.pixels, raw.width, raw.height, raw.width * raw.channels, QImage::Format_RGB888));
     // The box places its edit field by the style's layout whenever it likes; the filter puts it
     // back where this box's own painting leaves room for it.
     lineEdit()->installEventFilter(this);

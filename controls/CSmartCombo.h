@@ -47,7 +47,5 @@ private:
     const HistoryList* m_history = nullptr;
     bool m_bCompleting = false;
     unsigned m_nLastSelStart = 0;
-    // Image resource of the drop-down button; 0 draws none.
-    int m_nButtonBitmap = 130;
     QPixmap m_buttonImage;
 };

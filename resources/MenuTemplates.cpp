@@ -11,29 +11,11 @@ constexpr std::array kMainMenu{
     MenuTemplateItem{MF_STRING | MF_END, ID_HELP, "Help"},
 };
 
-struct StringResource {
-    std::uint32_t nID;
-    std::string_view strText;
-};
-
-constexpr std::array kStrings{
-    StringResource{IDS_ABOUTBOX, "About Calculator(&A)..."},
-};
-
 } // namespace
 
 std::span<const MenuTemplateItem> FindMenuTemplate(std::uint32_t nID) {
     if (nID == IDR_MAIN_MENU) {
         return kMainMenu;
-    }
-    return {};
-}
-
-std::string_view LoadResourceString(std::uint32_t nID) {
-    for (const StringResource& string : kStrings) {
-        if (string.nID == nID) {
-            return string.strText;
-        }
     }
     return {};
 }

@@ -21,7 +21,6 @@ inline constexpr std::uint32_t MF_SEPARATOR = 0x800;
 
 // Resource and command ids.
 inline constexpr std::uint32_t IDR_MAIN_MENU = 128;
-inline constexpr std::uint32_t IDS_ABOUTBOX = 101;
 inline constexpr std::uint32_t IDB_MENU_IMAGES = 131;
 inline constexpr std::uint32_t ID_APP_ABOUT = 57664;
 inline constexpr std::uint32_t ID_CHECKUPDATE = 32778;
@@ -42,9 +41,6 @@ struct MenuTemplateItem {
 
 // The rows of menu template nID; empty for an id that names no menu.
 std::span<const MenuTemplateItem> FindMenuTemplate(std::uint32_t nID);
-
-// String resource nID; empty for an id that names no string.
-std::string_view LoadResourceString(std::uint32_t nID);
 
 // Command id by image index in bitmap 131.
 inline constexpr std::array<std::uint32_t, 8> kMenuImageIds = {
