@@ -14,7 +14,7 @@ quorvel_test_packages=(
     googletest libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
-    desktop-file-utils appstream lintian librsvg2-bin
+    clang-format-14 desktop-file-utils appstream lintian librsvg2-bin
     at-spi2-core python3-pyatspi dbus-daemon
 )
 
