@@ -41,8 +41,20 @@ if [ $# -eq 0 ] && [ -e "$pending" ]; then
 fi
 [ ${#files[@]} -gt 0 ] || exit 0
 # clang-format reports each fault as "FILE:LINE:COLUMN: error: ..." with the line and a caret.
+# A fault in the indent of a line starts at the line break before it; it is named by the line
+# it indents.
 if ! report=$("$formatter" --dry-run -Werror -- "${files[@]}" 2>&1); then
-    grep ': error: ' <<<"$report" | sed 's/: error: .*/: not laid out as .clang-format says/' >&2
+    sed -n 's/^\(.*\):\([0-9]*\):\([0-9]*\): error: .*/\1\t\2\t\3/p' <<<"$report" |
+        while IFS=$'\t' read -r file line column; do
+            # Columns count bytes.
+            export LC_ALL=C
+            text=$(sed -n "${line}p" "$file")
+            if [ "$column" -gt "${#text}" ]; then
+                line=$((line + 1))
+                column=1
+            fi
+            echo "$file:$line:$column: not laid out as .clang-format says"
+        done | uniq >&2
     echo "check-format: scripts/check-format.sh --fix lays these files out" >&2
     exit 1
 fi
