@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,8 +31,23 @@ public:
     }
 };
 
-bool Print(FILE* stream, const std::string& text) {
-    return std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+// Writes text and flushes it: 0 when it was written, else the error's code.
+int Print(FILE* stream, const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0) {
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
+}
+
+// The text of --version or --help; a script learns that it was lost, and why.
+int PrintAndExit(const std::string& text) {
+    const int error = Print(stdout, text);
+    if (error == 0) {
+        return 0;
+    }
+    Print(stderr, WriteErrorLine(error));
+    return kExitWriteError;
 }
 
 // While the application object connects to the window system, a failure to do so is the
@@ -57,9 +73,9 @@ void ReportDisplayFailure(QtMsgType type, const QMessageLogContext& context,
 int CQuorvelApp::Run(int argc, char** argv) {
     switch (ReadStartupRequest(argc, argv)) {
     case StartupRequest::PrintVersion:
-        return Print(stdout, VersionLine()) ? 0 : 1;
+        return PrintAndExit(VersionLine());
     case StartupRequest::PrintUsage:
-        return Print(stdout, std::string(kStartupUsage)) ? 0 : 1;
+        return PrintAndExit(std::string(kStartupUsage));
     case StartupRequest::RunWindow:
         break;
     }

@@ -30,7 +30,8 @@ constexpr std::string_view kUsage =
     "  --            take every later argument as an expression (one may begin with --)\n"
     "\n"
     "Exit status: 0 when every expression evaluated, 1 when one failed or was empty,\n"
-    "2 for a usage error, 3 when writing the output or reading the input failed.\n";
+    "2 for a usage error, 3 when writing the output or reading the input failed,\n"
+    "4 when memory ran out.\n";
 
 struct Options {
     bool bits32 = false;
@@ -146,7 +147,9 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         // An input line larger than memory; an expression too large to evaluate is reported on
         // its own line instead.
+        // A status of its own, so that a script tells it from an expression that failed.
+        constexpr int kExitOutOfMemory = 4;
         WriteError("quorvel-eval: not enough memory\n");
-        return 1;
+        return kExitOutOfMemory;
     }
 }

@@ -1,6 +1,7 @@
 #include "services/FileStore.h"
 
 #include "services/LockedTemporaryFile.h"
+#include "services/WritableFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -79,7 +80,12 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
                                                                      : ReadOutcome::TooLarge;
 }
 
-bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view contents) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+    return ReplaceFileAtomicallyWith(SystemFileCalls(), path, contents);
+}
+
+bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOrPath,
+                               std::string_view contents) {
     // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
     // created there, and the link stays.
     const std::optional<fs::path> path = WriteDestination(linkOrPath);
@@ -88,18 +94,32 @@ bool ReplaceFileAtomically(const std::string& linkOrPath, std::string_view conte
     }
     std::error_code error;
     const fs::file_status existing = fs::status(*path, error);
-    if (existing.type() == fs::file_type::directory) {
+    if (error && existing.type() != fs::file_type::not_found) {
         return false;
     }
-    std::optional<LockedTemporaryFile> temporary = LockedTemporaryFile::CreateBeside(*path);
-    if (!temporary || !temporary->Write(contents)) {
+    // A file's own "do not write me" holds: a read-only file stays as it is, as does anything
+    // that is no plain file. Opened without truncating, it is left unchanged by the check.
+    const bool exists = fs::exists(existing);
+    std::optional<WritableFile> file = exists ? WritableFile::Open(*path) : std::nullopt;
+    if (exists && !file) {
         return false;
     }
-    if (fs::exists(existing)) {
-        fs::permissions(temporary->path(), existing.permissions(), fs::perm_options::replace,
-                        error);
+    constexpr unsigned kNewFileMode = 0600;
+    const unsigned mode = file ? file->mode() : kNewFileMode;
+    std::optional<LockedTemporaryFile> temporary =
+        LockedTemporaryFile::CreateBeside(*path, mode, calls);
+    if (!temporary) {
+        // The folder takes no new file, yet the file itself may be written.
+        const bool folderRefuses = errno == EACCES || errno == EROFS;
+        return file && folderRefuses && file->Overwrite(contents, calls);
     }
-    if (!temporary->RenameOver(*path)) {
+    // The umask may have taken bits away that the file has; a new file keeps what it left. Where
+    // the file system has no such bits to set, the temporary stays as the creation left it,
+    // never more open than the file.
+    if (file) {
+        temporary->SetPermissions(mode);
+    }
+    if (!temporary->Write(contents) || !temporary->RenameOver(*path)) {
         return false;
     }
     temporary.reset();

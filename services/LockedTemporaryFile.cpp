@@ -1,5 +1,7 @@
 #include "services/LockedTemporaryFile.h"
 
+#include "services/FileCalls.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -54,24 +56,12 @@ bool IsPrefixAndDigits(std::string_view name, std::string_view prefix) {
 
 // Windows refuses to delete a file that another process has open, which is all the protection a
 // temporary being written needs there: no lock is taken.
-int CreateExclusively(const fs::path& path) {
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                  _S_IREAD | _S_IWRITE);
-}
 LockOutcome LockWhileNamed(int) {
     return LockOutcome::Unavailable;
 }
-bool WriteChunk(int fd, const char* data, std::size_t size, std::size_t& written) {
-    const int count =
-        _write(fd, data, static_cast<unsigned>(size > 0x40000000 ? 0x40000000 : size));
-    written = count > 0 ? static_cast<std::size_t>(count) : 0;
-    return count > 0;
-}
-bool FlushToDisk(int fd) {
-    return _commit(fd) == 0;
-}
-void CloseFile(int fd) {
-    _close(fd);
+// Windows has no permission bits beyond read-only, which the creation gave already.
+bool SetPermissionBits(int, unsigned) {
+    return true;
 }
 void RemoveIfStale(const fs::path& path) {
     std::error_code ignored;
@@ -87,10 +77,6 @@ template <typename Visit> void ForEachName(const fs::path& directory, Visit visi
 
 #else
 
-int CreateExclusively(const fs::path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-}
-
 // Takes the lock, and checks that the name still leads to the file: between the creation and the
 // lock another writer may have taken it for a stale one and removed it. Where the file system
 // has no locks, no writer can take the lock to remove the file either.
@@ -105,21 +91,8 @@ LockOutcome LockWhileNamed(int fd) {
                                                          : LockOutcome::Held;
 }
 
-bool WriteChunk(int fd, const char* data, std::size_t size, std::size_t& written) {
-    ssize_t count = 0;
-    do {
-        count = ::write(fd, data, size);
-    } while (count < 0 && errno == EINTR);
-    written = count > 0 ? static_cast<std::size_t>(count) : 0;
-    return count > 0;
-}
-
-bool FlushToDisk(int fd) {
-    return ::fsync(fd) == 0;
-}
-
-void CloseFile(int fd) {
-    ::close(fd);
+bool SetPermissionBits(int fd, unsigned mode) {
+    return ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -130,10 +103,14 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // that lock is held and the name still leads to the same file, so a writer that created it a
 // moment ago and is about to lock it finds it gone and starts afresh.
 void RemoveIfStale(const fs::path& path) {
-    // Never block on a named pipe, never follow a link; read-only when writing is not allowed.
-    int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // Never block on a named pipe, never follow a link; any way in that is allowed serves the
+    // lock, also for a temporary as private as a write-only file.
+    int fd = -1;
+    for (const int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
+        fd = ::open(path.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 || errno != EACCES) {
+            break;
+        }
     }
     if (fd < 0) {
         return;
@@ -172,20 +149,21 @@ std::string RandomDigits(std::mt19937_64& generator) {
 
 } // namespace
 
-std::optional<LockedTemporaryFile> LockedTemporaryFile::CreateBeside(const fs::path& target) {
+std::optional<LockedTemporaryFile>
+LockedTemporaryFile::CreateBeside(const fs::path& target, unsigned mode, const FileCalls& calls) {
     std::random_device entropy;
     std::mt19937_64 generator((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path path = target;
         path += std::string(kMarker) + RandomDigits(generator);
-        const int fd = CreateExclusively(path);
+        const int fd = calls.createExclusively(path, mode);
         if (fd < 0) {
             if (errno == EEXIST) {
                 continue;
             }
             return std::nullopt;
         }
-        LockedTemporaryFile file(std::move(path), fd);
+        LockedTemporaryFile file(std::move(path), fd, calls);
         if (LockWhileNamed(fd) != LockOutcome::NameGone) {
             return file;
         }
@@ -197,8 +175,8 @@ std::optional<LockedTemporaryFile> LockedTemporaryFile::CreateBeside(const fs::p
 }
 
 LockedTemporaryFile::LockedTemporaryFile(LockedTemporaryFile&& other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)),
-      m_bOwnsName(std::exchange(other.m_bOwnsName, false)) {}
+    : m_path(std::move(other.m_path)), m_calls(std::move(other.m_calls)),
+      m_fd(std::exchange(other.m_fd, -1)), m_bOwnsName(std::exchange(other.m_bOwnsName, false)) {}
 
 LockedTemporaryFile::~LockedTemporaryFile() {
     if (m_fd >= 0) {
@@ -210,15 +188,12 @@ LockedTemporaryFile::~LockedTemporaryFile() {
     }
 }
 
+bool LockedTemporaryFile::SetPermissions(unsigned mode) {
+    return SetPermissionBits(m_fd, mode);
+}
+
 bool LockedTemporaryFile::Write(std::string_view contents) {
-    while (!contents.empty()) {
-        std::size_t written = 0;
-        if (!WriteChunk(m_fd, contents.data(), contents.size(), written)) {
-            return false;
-        }
-        contents.remove_prefix(written);
-    }
-    return FlushToDisk(m_fd);
+    return WriteAllToDisk(m_calls, m_fd, contents);
 }
 
 bool LockedTemporaryFile::RenameOver(const fs::path& target) {

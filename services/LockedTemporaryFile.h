@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/FileCalls.h"
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -12,8 +14,10 @@
 class LockedTemporaryFile {
 public:
     // A file of a fresh name beside target (its file name, ".tmp-" and 12 hexadecimal digits),
-    // created exclusively and locked. Nothing when no such file can be made.
-    static std::optional<LockedTemporaryFile> CreateBeside(const std::filesystem::path& target);
+    // created exclusively with the permission bits mode (less the umask) and locked, written
+    // through calls. Nothing, with errno set, when no such file can be made.
+    static std::optional<LockedTemporaryFile> CreateBeside(const std::filesystem::path& target,
+                                                           unsigned mode, const FileCalls& calls);
 
     LockedTemporaryFile(LockedTemporaryFile&& other) noexcept;
     LockedTemporaryFile& operator=(LockedTemporaryFile&&) = delete;
@@ -21,6 +25,10 @@ public:
     LockedTemporaryFile& operator=(const LockedTemporaryFile&) = delete;
     // Lets the lock go, and removes the file unless it was renamed into place.
     ~LockedTemporaryFile();
+
+    // Gives the file exactly the permission bits mode, whatever the umask took away; before the
+    // first byte is written, so that nobody reads the contents whom the mode keeps out.
+    bool SetPermissions(unsigned mode);
 
     // Writes all of contents and flushes them to the disk.
     bool Write(std::string_view contents);
@@ -32,9 +40,11 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
 private:
-    LockedTemporaryFile(std::filesystem::path path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    LockedTemporaryFile(std::filesystem::path path, int fd, FileCalls calls)
+        : m_path(std::move(path)), m_calls(std::move(calls)), m_fd(fd) {}
 
     std::filesystem::path m_path;
+    FileCalls m_calls;
     int m_fd = -1;
     bool m_bOwnsName = true; // the name is this object's to remove: not renamed, not taken away
 };

@@ -2,6 +2,8 @@
 
 #include "services/VersionInfo.h"
 
+#include <cstring>
+
 namespace {
 
 bool IsSet(const char* value) {
@@ -64,6 +66,10 @@ std::string VersionLine() {
     return "quorvel " + GetVersionText(nullptr, false) + "\n";
 }
 
+std::string WriteErrorLine(int error) {
+    return "quorvel: write error: " + std::string(std::strerror(error)) + "\n";
+}
+
 bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int argc,
                     const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
@@ -80,9 +86,8 @@ bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int a
 }
 
 std::string NoDisplayLine(std::string_view display) {
-    const std::string what = display.empty()
-                                 ? std::string("no display found")
-                                 : "cannot open the display " + std::string(display);
+    const std::string what = display.empty() ? std::string("no display found")
+                                             : "cannot open the display " + std::string(display);
     return "quorvel: " + what +
            "; run it in a desktop session, under a virtual one (xvfb-run -a quorvel), or use "
            "quorvel-eval on the command line\n";

@@ -15,6 +15,11 @@ StartupRequest ReadStartupRequest(int argc, const char* const* argv);
 // "quorvel 2.2.2.4" and a line end, for --version.
 std::string VersionLine();
 
+// The exit status and the one line on standard error when the text of --version or --help could
+// not be written, as quorvel-eval has them: "quorvel: write error: " and the reason.
+inline constexpr int kExitWriteError = 3;
+std::string WriteErrorLine(int error);
+
 // The short usage of --help, naming quorvel-eval for the command line.
 extern const std::string_view kStartupUsage;
 

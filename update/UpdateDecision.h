@@ -32,8 +32,8 @@ struct UpdateDecision {
 };
 
 // fetchResult and page as FetchPage gave them; ownVersion the program's compact version number
-// (0 without version information). A page counts only when it begins with a number, read as
-// "%lf" reads with the full stop as separator; only a strictly greater number is newer.
+// (0 without version information). A page counts only when it begins with a decimal number
+// (ScanLeadingReal: no inf, nan or hexadecimal); only a strictly greater number is newer.
 UpdateDecision DecideUpdate(int fetchResult, std::string_view page, double ownVersion);
 
 // Where Yes and No go when a new version is offered: side by side across the centre line of the

@@ -6,10 +6,10 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sched.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -142,6 +142,10 @@ EvalRun RunEvalOn(const std::vector<std::string>& arguments, const EvalStreams& 
             std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
             const rlimit limit{streams.fileSizeLimit, streams.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (streams.addressSpaceLimit != 0) {
+            const rlimit limit{streams.addressSpaceLimit, streams.addressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
         }
         // Moved out of the way first, so that no dup2 below overwrites a descriptor still needed.
         const int in = streams.input >= 0 ? fcntl(streams.input, F_DUPFD, 10) : -1;

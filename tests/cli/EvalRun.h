@@ -28,7 +28,8 @@ struct EvalStreams {
     int input = -1;                // becomes standard input; -1 leaves standard input closed
     int output = -1;               // becomes standard output; -1 leaves standard output closed
     bool ignorePipeSignal = false; // as a shell's trap '' PIPE would leave it
-    unsigned long long fileSizeLimit = 0; // RLIMIT_FSIZE, as a full disk; 0 for none
+    unsigned long long fileSizeLimit = 0;     // RLIMIT_FSIZE, as a full disk; 0 for none
+    unsigned long long addressSpaceLimit = 0; // RLIMIT_AS, as prlimit --as sets it; 0 for none
 };
 
 // Runs quorvel-eval on those streams, its standard error collected, and waits for its end. A run

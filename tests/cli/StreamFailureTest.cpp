@@ -1,6 +1,6 @@
 // quorvel-eval when its output cannot be written or its input cannot be read: the real binary on
 // real devices, pipes and files. It must stop at the first failure, say why on one line and exit
-// with 3.
+// with 3. Running out of memory has a status of its own, 4.
 #include "tests/cli/EvalRun.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +244,28 @@ TEST_F(EvalStreamTest, LargeInputToAFullDiskStopsAtTheFirstFailedWrite) {
     EXPECT_EQ(written, diskRoom) << "the output before the failure is lost";
     // The reader's blocks and one batch of lines, not the whole input.
     EXPECT_LT(taken, inputBytes / 8) << "the input was read on after the write failed";
+}
+
+// yes 1 | tr -d '\n' | prlimit --as=... quorvel-eval: a line that never ends takes all the memory
+// there is, which a script must tell from an expression that failed (1) or a lost output (3).
+TEST_F(EvalStreamTest, EndlessLineRunsOutOfMemoryWithAStatusOfItsOwn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space limits do not work under AddressSanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "address space limits do not work under AddressSanitizer";
+#endif
+#endif
+    Pipe input;
+    Feeder endless(input.write, "1", static_cast<std::size_t>(-1));
+    const Fd output(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    EvalStreams streams{input.read.get(), output.get()};
+    streams.addressSpaceLimit = 400ull << 20;
+    const EvalRun run = RunEvalOn({}, streams);
+    input.read.Close();
+    endless.Join();
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, "quorvel-eval: not enough memory\n");
 }
 
 } // namespace

@@ -89,4 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "quorvel: cannot open the display no-such-display" + kAdvice}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+// quorvel --version > /dev/full: the lost text is reported as quorvel-eval reports it.
+class QuorvelPrintsTo : public testing::TestWithParam<const char*> {};
+
+TEST_P(QuorvelPrintsTo, AFullDeviceAndSaysSo) {
+    const e2e::Finished run = e2e::RunProgram(
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/full", QUORVEL_BINARY, GetParam()},
+        WithoutDisplay({}));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quorvel: write error: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuorvelPrintsTo, testing::Values("--version", "--help"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param + 2);
+                         });
+
 } // namespace

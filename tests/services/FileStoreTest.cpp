@@ -1,10 +1,12 @@
 // Replacing the program's files on real file systems: through symbolic links, beside the
-// temporaries that killed writers leave, and with other writers running at the same time.
+// temporaries that killed writers leave, with other writers running at the same time, with the
+// file's permissions from the temporary's first byte, and where the folder takes no new file.
 #include "services/FileStore.h"
 #include "services/HistoryList.h"
 
 #include "tests/services/TestDir.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -171,14 +174,24 @@ bool SignalMidWrite(pid_t writer, const fs::path& path, int signal) {
 // The large contents take a while to write, so the writer is caught in the middle.
 const std::string kLargeHistory(32 << 20, 'x');
 
+unsigned ModeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
+
 TEST(StaleTemporaries, AKilledWritersIsRemovedByTheNextWrite) {
     TestDir dir;
     const fs::path path = dir.File("history.ini");
+    WriteBytes(path, "private\r\n");
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
     bool leftBehind = false;
     for (int attempt = 0; attempt < 20 && !leftBehind; ++attempt) {
         leftBehind = SignalMidWrite(StartWriter(path, kLargeHistory, 1000), path, SIGKILL);
     }
     ASSERT_TRUE(leftBehind) << "no writer was killed in the middle of a write";
+    for (const std::string& name : TemporariesOf(path)) {
+        EXPECT_EQ(0600u, ModeOf(dir.path() / name)) << name << " is less private than the file";
+    }
 
     ASSERT_TRUE(ReplaceFileAtomically(path, "1+1\r\n"));
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
@@ -230,5 +243,193 @@ TEST(WritersSideBySide, LastWriterWinsWithNoMixedFile) {
     EXPECT_TRUE(result == first || result == second) << "a mixed file of " << result.size();
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
 }
+
+// The system's calls, with the mode of the file seen by the first write kept.
+struct FirstWriteWatch {
+    unsigned mode = 07777; // 07777 until something was written
+    FileCalls Calls() {
+        FileCalls calls = SystemFileCalls();
+        calls.writeSome = [this, write = calls.writeSome](int fd, const char* data,
+                                                          std::size_t size) {
+            struct stat info {};
+            if (mode == 07777 && ::fstat(fd, &info) == 0) {
+                mode = info.st_mode & 07777;
+            }
+            return write(fd, data, size);
+        };
+        return calls;
+    }
+};
+
+// The umask of the process for as long as the object lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~Umask() { ::umask(m_previous); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+struct ModeCase {
+    const char* name;
+    unsigned existing; // 0 for no file yet
+    mode_t umask;
+    unsigned expected; // at the first byte of the temporary and in the end
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TemporaryMode : public testing::TestWithParam<ModeCase> {};
+
+// Whoever may not read the file may not read its contents in the temporary either, not even
+// while it is being written: the mode holds from the first byte.
+TEST_P(TemporaryMode, IsTheFilesFromTheFirstByte) {
+    const ModeCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    if (c.existing != 0) {
+        WriteBytes(path, "old\r\n");
+        ASSERT_EQ(0, ::chmod(path.c_str(), c.existing));
+    }
+    const Umask mask(c.umask);
+    FirstWriteWatch watch;
+    ASSERT_TRUE(ReplaceFileAtomicallyWith(watch.Calls(), path, "1+1\r\n"));
+    EXPECT_EQ(c.expected, watch.mode) << "the temporary when its first byte was written";
+    EXPECT_EQ(c.expected, ModeOf(path));
+    EXPECT_EQ("1+1\r\n", ReadBytes(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TemporaryMode,
+    testing::Values(ModeCase{"PrivateFile", 0600, 022, 0600},
+                    ModeCase{"ReadableByTheGroup", 0640, 022, 0640},
+                    // The umask would take the group's write away; the file keeps it.
+                    ModeCase{"WritableByTheGroupPastTheUmask", 0664, 022, 0664},
+                    ModeCase{"NewFileIsPrivate", 0, 022, 0600},
+                    ModeCase{"NewFileUnderAStricterUmask", 0, 0277, 0400}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    int error; // what creating the temporary fails with
+    bool existing;
+    bool written; // in place
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FolderRefusesTheTemporary : public testing::TestWithParam<RefusalCase> {};
+
+// A folder that takes no new file (no permission, mounted read-only) holding a file that may be
+// written: the file is written where it is, the same file with its mode. Any other failure to
+// make the temporary leaves the file as it was.
+TEST_P(FolderRefusesTheTemporary, WritesAWritableFileInPlace) {
+    const RefusalCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string old = "an older history that is longer\r\n";
+    struct stat before {};
+    if (c.existing) {
+        WriteBytes(path, old);
+        ASSERT_EQ(0, ::chmod(path.c_str(), 0640));
+        ASSERT_EQ(0, ::stat(path.c_str(), &before));
+    }
+    FileCalls calls = SystemFileCalls();
+    calls.createExclusively = [&](const fs::path&, unsigned) {
+        errno = c.error;
+        return -1;
+    };
+    EXPECT_EQ(c.written, ReplaceFileAtomicallyWith(calls, path, "1+1\r\n"));
+
+    if (!c.existing) {
+        EXPECT_EQ(std::set<std::string>{}, dir.Names());
+        return;
+    }
+    EXPECT_EQ(c.written ? "1+1\r\n" : old, ReadBytes(path));
+    struct stat after {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino) << "not written in place";
+    EXPECT_EQ(0640u, after.st_mode & 07777);
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FolderRefusesTheTemporary,
+                         testing::Values(RefusalCase{"NoPermission", EACCES, true, true},
+                                         RefusalCase{"ReadOnlyFileSystem", EROFS, true, true},
+                                         RefusalCase{"NoFileToWriteInPlace", EACCES, false, false},
+                                         RefusalCase{"FullDisk", ENOSPC, true, false},
+                                         RefusalCase{"NoDescriptorLeft", EMFILE, true, false}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A full disk while the file is written in place: nothing is reported as saved.
+TEST(FolderRefusesTheTemporary, FailedWriteInPlaceIsNoSuccess) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    WriteBytes(path, "old\r\n");
+    FileCalls calls = SystemFileCalls();
+    calls.createExclusively = [](const fs::path&, unsigned) {
+        errno = EACCES;
+        return -1;
+    };
+    calls.writeSome = [](int, const char*, std::size_t) -> std::ptrdiff_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(ReplaceFileAtomicallyWith(calls, path, "1+1\r\n"));
+}
+
+struct ProtectionCase {
+    const char* name;
+    unsigned fileMode;
+    unsigned folderMode;
+    bool written;
+};
+
+void PrintTo(const ProtectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProtectedFile : public testing::TestWithParam<ProtectionCase> {};
+
+// The file's and the folder's own permissions, as an ordinary user meets them: a file that may
+// not be written is kept byte for byte; a writable file in a folder that takes no new one is
+// written in place.
+TEST_P(ProtectedFile, IsKeptUnlessItMayBeWritten) {
+    const ProtectionCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string old = "old entry\r\n";
+    const int outcome = RunAsOrdinaryUser(dir.path(), [&] {
+        WriteBytes(path, old);
+        if (::chmod(path.c_str(), c.fileMode) != 0 ||
+            ::chmod(dir.path().c_str(), c.folderMode) != 0) {
+            return false;
+        }
+        const bool written = ReplaceFileAtomically(path, "1+1\r\n");
+        return ::chmod(dir.path().c_str(), 0700) == 0 && written == c.written;
+    });
+    EXPECT_EQ(1, outcome);
+    EXPECT_EQ(c.written ? "1+1\r\n" : old, ReadBytes(path));
+    EXPECT_EQ(c.fileMode, ModeOf(path));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProtectedFile,
+    testing::Values(ProtectionCase{"ReadOnlyFile", 0444, 0700, false},
+                    ProtectionCase{"ReadOnlyFolderWritableFile", 0644, 0500, true},
+                    ProtectionCase{"ReadOnlyFolderAndFile", 0444, 0500, false}),
+    [](const testing::TestParamInfo<ProtectionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

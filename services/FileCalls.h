@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+// The system calls that fill the program's files, replaceable for tests: a stand-in may fail one
+// as a read-only or full disk would, or look at a file as it is when its first byte is written.
+struct FileCalls {
+    // Creates path, which must not exist yet, open for writing, with the permission bits mode
+    // less the umask. A descriptor, or -1 with errno set.
+    std::function<int(const std::filesystem::path& path, unsigned mode)> createExclusively;
+    // Writes at most size bytes of data to fd: how many were written, or -1 with errno set.
+    std::function<std::ptrdiff_t(int fd, const char* data, std::size_t size)> writeSome;
+};
+
+// The system's own calls.
+FileCalls SystemFileCalls();
+
+// Writes all of contents to fd through calls, and flushes the file to the disk. False when a
+// write or the flush failed.
+bool WriteAllToDisk(const FileCalls& calls, int fd, std::string_view contents);
+
+// Closes a descriptor of the calls above.
+void CloseFile(int fd);

@@ -1,0 +1,88 @@
+#include "services/WritableFile.h"
+
+#include <cerrno>
+#include <system_error>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#if defined(_WIN32)
+
+int OpenForWriting(const std::filesystem::path& path) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+bool Truncate(int fd) {
+    return _chsize_s(fd, 0) == 0;
+}
+
+// The permission bits of a plain file, or nothing.
+std::optional<unsigned> PlainFileMode(int fd) {
+    struct _stat64 info {};
+    if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(info.st_mode & 0777);
+}
+
+#else
+
+// Never blocks on a named pipe that took the file's place meanwhile.
+int OpenForWriting(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool Truncate(int fd) {
+    return ::ftruncate(fd, 0) == 0;
+}
+
+std::optional<unsigned> PlainFileMode(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(info.st_mode & 07777);
+}
+
+#endif
+
+} // namespace
+
+std::optional<WritableFile> WritableFile::Open(const std::filesystem::path& path) {
+    // Only a plain file is opened at all: opening a device for writing may do something.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    const int fd = OpenForWriting(path);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    const std::optional<unsigned> mode = PlainFileMode(fd);
+    if (!mode) {
+        CloseFile(fd);
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    return WritableFile(fd, *mode);
+}
+
+WritableFile::~WritableFile() {
+    if (m_fd >= 0) {
+        CloseFile(m_fd);
+    }
+}
+
+bool WritableFile::Overwrite(std::string_view contents, const FileCalls& calls) {
+    return Truncate(m_fd) && WriteAllToDisk(calls, m_fd, contents);
+}
