@@ -14,5 +14,6 @@ std::string RunUpdateCheck() {
         std::memcpy(executableDir, g_szAppDir, sizeof(executableDir));
     }
     const std::string moduleDir(executableDir, strnlen(executableDir, sizeof(executableDir)));
-    return RunUpdateCheckFromModule(UpdateModuleCandidates(moduleDir), AppFilePath(kConfigFileName));
+    return RunUpdateCheckFromModule(UpdateModuleCandidates(moduleDir),
+                                    AppFilePath(kConfigFileName));
 }

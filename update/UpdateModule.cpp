@@ -49,8 +49,8 @@ std::string RunUpdateCheckFromModule(const std::vector<std::string>& candidates,
     const UpdateModuleLoad load = LoadUpdateModule(candidates);
     std::string problem;
     if (load.entry == nullptr) {
-        problem = "The update check cannot start: its module " + std::string(kUpdateModuleFileName) +
-                  " could not be loaded.";
+        problem = "The update check cannot start: its module " +
+                  std::string(kUpdateModuleFileName) + " could not be loaded.";
         for (const std::string& failure : load.failures) {
             problem += "\n\n" + failure;
         }

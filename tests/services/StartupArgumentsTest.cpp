@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"WaylandSocket", {{"WAYLAND_SOCKET", "5"}}, {}, true},
         DisplayCase{"Offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
         DisplayCase{"XcbWithoutDisplay", {{"QT_QPA_PLATFORM", "xcb"}}, {}, false},
-        DisplayCase{"WaylandPlatformWithoutDisplay", {{"QT_QPA_PLATFORM", "wayland-egl"}}, {},
-                    false},
+        DisplayCase{
+            "WaylandPlatformWithoutDisplay", {{"QT_QPA_PLATFORM", "wayland-egl"}}, {}, false},
         DisplayCase{"PlatformWithOptions", {{"QT_QPA_PLATFORM", "xcb:nograb"}}, {}, false},
         DisplayCase{"FallbackList", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, {}, false},
         DisplayCase{"FallbackToOffscreen", {{"QT_QPA_PLATFORM", "xcb;offscreen"}}, {}, true},
