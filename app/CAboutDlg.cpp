@@ -55,8 +55,7 @@ bool CAboutDlg::OnInitDialog() {
     CSimpleDlg::OnInitDialog();
     const std::string version = GetVersionText(nullptr, false);
     if (m_stcVersion != nullptr) {
-        m_stcVersion->setText(
-            QStringLiteral("Calculator Version %1").arg(QString::fromStdString(version)));
+        m_stcVersion->setText(tr("Calculator Version %1").arg(QString::fromStdString(version)));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/CQuorvelDlg.h"
 #include "app/FontWarmUp.h"
+#include "app/ProgramCatalogues.h"
 #include "controls/ProgramPalette.h"
 #include "services/ModuleDir.h"
 #include "services/StartupArguments.h"
@@ -105,6 +106,9 @@ bool CQuorvelApp::InitInstance() {
     UseProgramPalette();
     fonts.Join();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
+    // The windows speak the desktop's language from their first text on.
+    ProgramCatalogues catalogues;
+    catalogues.InstallForDesktop(QString::fromUtf8(g_szAppDir));
     {
         CQuorvelDlg dialog;
         dialog.DoModal();

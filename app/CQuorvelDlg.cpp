@@ -3,12 +3,11 @@
 #include "app/CAboutDlg.h"
 #include "app/CSetBitDlg.h"
 #include "app/ClipboardText.h"
+#include "app/DisplayedTexts.h"
 #include "controls/CSmartCombo.h"
 #include "controls/CentreWindowByFrame.h"
 #include "controls/MenuPlatform.h"
 #include "engine/Calculation.h"
-#include "engine/OtherFormats.h"
-#include "engine/ResultText.h"
 #include "services/AppFiles.h"
 #include "services/OptionKeys.h"
 #include "services/ProfileFile.h"
@@ -16,6 +15,7 @@
 #include "services/VersionInfo.h"
 #include "services/WebAddresses.h"
 #include "update/RunUpdateCheck.h"
+#include "update/UpdateModule.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,6 +62,25 @@ bool ReadOption(std::string_view key, std::string_view defaultValue) {
     return GetPrivateProfileString(kOptionSection, key, defaultValue, ConfigPath()) == kOptionOn;
 }
 
+// The update module's failures as the catalogue tools find them; the asserts keep them the
+// loader's own words.
+constexpr const char* kUpdateModuleContext = "UpdateModule";
+static_assert(
+    std::string_view(kModuleNotLoadedText) ==
+    QT_TRANSLATE_NOOP("UpdateModule",
+                      "The update check cannot start: its module %1 could not be loaded."));
+static_assert(std::string_view(kDialogNotRunText) ==
+              QT_TRANSLATE_NOOP("UpdateModule", "The update check could not run its dialog."));
+static_assert(std::string_view(kNotAnUpdateModuleText) ==
+              QT_TRANSLATE_NOOP("UpdateModule",
+                                "not an update module of this version of Quorvel (no %1)"));
+static_assert(std::string_view(kCannotBeLoadedText) ==
+              QT_TRANSLATE_NOOP("UpdateModule", "cannot be loaded"));
+
+std::string TranslateUpdateModuleText(const char* text) {
+    return ToUtf8(QCoreApplication::translate(kUpdateModuleContext, text));
+}
+
 } // namespace
 
 CQuorvelDlg::CQuorvelDlg(QWidget* parent)
@@ -70,7 +89,7 @@ CQuorvelDlg::CQuorvelDlg(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_actSetBit = new QAction(QStringLiteral("Integer Width..."), this);
+    m_actSetBit = new QAction(tr("Integer Width..."), this);
     m_actSetBit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     addAction(m_actSetBit);
     connect(m_actSetBit, &QAction::triggered, this, [this] { OnSetBit(); });
@@ -202,7 +221,7 @@ void CQuorvelDlg::OnAbout() {
 }
 
 void CQuorvelDlg::OnCheckUpdate() {
-    const std::string problem = RunUpdateCheck();
+    const std::string problem = RunUpdateCheck(TranslateUpdateModuleText);
     if (problem.empty()) {
         return;
     }
@@ -251,7 +270,7 @@ void CQuorvelDlg::OnCalculate() {
     QLineEdit* edit = m_cmbExpression->lineEdit();
     const QString typed = edit->text();
     if (typed.isEmpty()) {
-        m_edtResult->setText(QString::fromUtf8(kExpressionPrompt));
+        m_edtResult->setText(DisplayedPrompt());
         m_edtResult->setCursorPosition(0);
         return;
     }
@@ -262,7 +281,7 @@ void CQuorvelDlg::OnCalculate() {
     SaveHistory();
 
     const Calculation calculation = Calculate(expression, m_strBit == kBit32);
-    m_edtResult->setText(ToQString(calculation.text));
+    m_edtResult->setText(DisplayedResultText(calculation));
     m_edtResult->setCursorPosition(0);
     if (calculation.ok) {
         ShowOtherFormats(calculation);
@@ -273,9 +292,8 @@ void CQuorvelDlg::OnCalculate() {
     edit->setCursorPosition(static_cast<int>(typed.size()));
 }
 
-// The box takes plain lines: LF is its own line end.
 void CQuorvelDlg::ShowOtherFormats(const Calculation& calculation) {
-    m_edtOtherFormats->setPlainText(ToQString(OtherFormatsText(calculation, "\n")));
+    m_edtOtherFormats->setPlainText(DisplayedOtherFormats(calculation));
 }
 
 void CQuorvelDlg::OnCopyResult() {

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -25,36 +24,47 @@ int OpenWithBrowser(const std::string& address, int showCommand) {
     return OpenUrl(address.c_str(), showCommand);
 }
 
-// Texts of the launch error codes the shell and the process start report.
+// Texts of the launch error codes the shell and the process start report, as the catalogues
+// know them.
 const char* LaunchErrorText(int launchCode) {
     switch (launchCode) {
     case 0:
-        return "The operating system is out\nof memory or resources.";
+        return QT_TRANSLATE_NOOP("CHyperLink",
+                                 "The operating system is out\nof memory or resources.");
     case 2:
-        return "The specified file was not found.";
+        return QT_TRANSLATE_NOOP("CHyperLink", "The specified file was not found.");
     case 3:
-        return "The specified path was not found.";
+        return QT_TRANSLATE_NOOP("CHyperLink", "The specified path was not found.");
     case 5:
-        return "The operating system denied\naccess to the specified file.";
+        return QT_TRANSLATE_NOOP("CHyperLink",
+                                 "The operating system denied\naccess to the specified file.");
     case 8:
-        return "There was not enough memory to complete the operation.";
+        return QT_TRANSLATE_NOOP("CHyperLink",
+                                 "There was not enough memory to complete the operation.");
     case 11:
-        return "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+        return QT_TRANSLATE_NOOP(
+            "CHyperLink", "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
     case 26:
-        return "A sharing violation occurred. ";
+        return QT_TRANSLATE_NOOP("CHyperLink", "A sharing violation occurred. ");
     case 27:
-        return "The filename association is\nincomplete or invalid.";
+        return QT_TRANSLATE_NOOP("CHyperLink",
+                                 "The filename association is\nincomplete or invalid.");
     case 28:
-        return "The DDE transaction could not\nbe completed because the request timed out.";
+        return QT_TRANSLATE_NOOP(
+            "CHyperLink",
+            "The DDE transaction could not\nbe completed because the request timed out.");
     case 29:
-        return "The DDE transaction failed.";
+        return QT_TRANSLATE_NOOP("CHyperLink", "The DDE transaction failed.");
     case 30:
-        return "The DDE transaction could not\nbe completed because other DDE transactions\n"
-               "were being processed.";
+        return QT_TRANSLATE_NOOP(
+            "CHyperLink",
+            "The DDE transaction could not\nbe completed because other DDE transactions\n"
+            "were being processed.");
     case 31:
-        return "There is no application associated\nwith the given filename extension.";
+        return QT_TRANSLATE_NOOP(
+            "CHyperLink", "There is no application associated\nwith the given filename extension.");
     case 32:
-        return "The specified dynamic-link library was not found.";
+        return QT_TRANSLATE_NOOP("CHyperLink", "The specified dynamic-link library was not found.");
     default:
         return nullptr;
     }
@@ -209,15 +219,13 @@ QColor CHyperLink::TextColor(bool hovered) const {
 }
 
 std::string CHyperLink::OpenErrorMessage(int launchCode) {
-    std::string message = "Unable to open hyperlink:\n\n";
+    QString message = tr("Unable to open hyperlink:") + QStringLiteral("\n\n");
     if (const char* text = LaunchErrorText(launchCode)) {
-        message += text;
+        message += tr(text);
     } else {
-        char unknown[48];
-        std::snprintf(unknown, sizeof unknown, "Unknown Error (%d) occurred.", launchCode);
-        message += unknown;
+        message += tr("Unknown Error (%1) occurred.").arg(launchCode);
     }
-    return message;
+    return message.toStdString();
 }
 
 Qt::Alignment CHyperLink::AlignmentFromStyle(unsigned templateStyle) {

@@ -1,12 +1,13 @@
 #include "controls/CSimpleDlg.h"
 
 #include "controls/CentreWindowByFrame.h"
-#include "resources/ProgramImages.h"
 #include "controls/ProgramPalette.h"
+#include "resources/ProgramImages.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -106,7 +107,7 @@ CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent, IconLookup iconLookup)
     setWindowIcon(m_iconThemePending ? CompiledInIcon()
                                      : QIcon::fromTheme(kIconName, CompiledInIcon()));
     if (m_template != nullptr) {
-        setWindowTitle(QString::fromUtf8(m_template->caption));
+        setWindowTitle(TemplateText(m_template->caption));
     }
     ApplyDialogLook();
 }
@@ -156,8 +157,15 @@ QRect CSimpleDlg::MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy) {
             MulDiv(cy, base.y(), 8)};
 }
 
+QString CSimpleDlg::TemplateText(const char* text) const {
+    if (m_template == nullptr || text == nullptr || *text == '\0') {
+        return QString::fromUtf8(text);
+    }
+    return QCoreApplication::translate(m_template->textContext, text);
+}
+
 QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* parent) {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = TemplateText(control.text);
     switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {

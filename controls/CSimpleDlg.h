@@ -66,6 +66,9 @@ protected:
     virtual QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 
     const DialogTemplate* Template() const { return m_template; }
+    // A text of the template as the installed catalogues give it in the user's language; as
+    // written when none has it.
+    QString TemplateText(const char* text) const;
 
     bool event(QEvent* event) override;
 
@@ -74,8 +77,8 @@ private:
     void BuildControls();
     // Gives each edit and combo box, which show no text of their own, the name a screen reader
     // announces: from its label, or from the group box around it.
-    void NameBoxesByTheirLabels(
-        const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
+    void
+    NameBoxesByTheirLabels(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
     void ApplyDialogLook();
     void FollowIconTheme();
 

@@ -49,7 +49,8 @@ std::span<const MenuTemplateItem> AppendTemplateLevel(QWidget& menu,
     while (!rows.empty()) {
         const MenuTemplateItem row = rows.front();
         rows = rows.subspan(1);
-        const QString text = QString::fromUtf8(row.strText.data(), qsizetype(row.strText.size()));
+        // The rows' texts are literals, so each ends in a NUL the catalogue lookup needs.
+        const QString text = QCoreApplication::translate(kMenuTextContext, row.strText.data());
         const std::uint32_t state = row.nFlags & ~(MF_END | MF_POPUP);
         if ((row.nFlags & MF_POPUP) != 0) {
             auto* popup = new QMenu(&menu); // owned by the handle being built

@@ -51,6 +51,8 @@ struct DialogTemplate {
     const char* caption;
     int cx, cy;
     std::span<const ControlTemplate> controls;
+    // Where the catalogues keep the caption and the control texts (see TemplateText.h).
+    const char* textContext;
 };
 
 // Template 100, 102, 103 or 106; nullptr for any other id.

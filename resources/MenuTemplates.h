@@ -39,6 +39,9 @@ struct MenuTemplateItem {
     std::string_view strText;
 };
 
+// Where the catalogues keep the texts of the menus and of the strings (see TemplateText.h).
+inline constexpr const char* kMenuTextContext = "MainMenu";
+
 // The rows of menu template nID; empty for an id that names no menu.
 std::span<const MenuTemplateItem> FindMenuTemplate(std::uint32_t nID);
 

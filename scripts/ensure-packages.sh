@@ -4,6 +4,7 @@
 quorvel_build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libfontconfig-dev
+    qt6-l10n-tools qt6-tools-dev
     fonts-wqy-microhei
 )
 # What packaging/build-deb.sh needs on top: dpkg-buildflags and dpkg-shlibdeps.
@@ -14,7 +15,7 @@ quorvel_test_packages=(
     googletest libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
-    clang-format-14 desktop-file-utils appstream lintian librsvg2-bin
+    clang-format-14 desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
     at-spi2-core python3-pyatspi dbus-daemon
 )
 

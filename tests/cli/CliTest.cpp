@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "tests/support/RepeatText.h"
 #include <fcntl.h>
@@ -142,6 +147,77 @@ const UsageCase kUsageCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, EvalUsageTest, ::testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Scripts compare quorvel-eval's bytes, so whatever language the environment asks for it gives
+// its own words, numbers and separators; the windows alone are translated.
+struct LanguageCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> environment; // unset when the value is null
+};
+
+std::ostream& operator<<(std::ostream& stream, const LanguageCase& row) {
+    return stream << row.name;
+}
+
+class EvalLanguageTest : public ::testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            Keep(name);
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : GetParam().environment) {
+            setenv(name, value, 1);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_kept) {
+            if (value.has_value()) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    void Keep(const char* name) {
+        const char* value = std::getenv(name);
+        m_kept.emplace_back(name,
+                            value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_kept;
+};
+
+TEST_P(EvalLanguageTest, GivesTheSameBytesAsWithoutALanguage) {
+    const EvalRun run = RunEval({"--formats", "(1", "1/0", "2*nameless", "", "1+", "1234567"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "\xE7\xBC\xBA\xE5\xB0\x91')'\n"
+                       "Divide By Zero Error\n"
+                       "Unknown Identifier: nameless\n" +
+                           kPrompt +
+                           "\n"
+                           "Expression Error\n"
+                           "1234567\n"
+                           "Decimal\t: 1,234,567\n"
+                           "Hex\t: 0x12D687\n"
+                           "Octal\t: 4553207\n"
+                           "Binary\t: 10010 11010110 10000111\n"
+                           "Character\t: '...'\n");
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, EvalLanguageTest,
+    ::testing::Values(
+        LanguageCase{"Unset", {}}, LanguageCase{"C", {{"LANG", "C"}}},
+        LanguageCase{"Posix", {{"LANG", "POSIX"}}},
+        LanguageCase{"German", {{"LANG", "de_DE.UTF-8"}}},
+        LanguageCase{"SimplifiedChinese", {{"LANG", "zh_CN.UTF-8"}}},
+        LanguageCase{"JapaneseMessages", {{"LANG", "C.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}},
+        LanguageCase{"RussianForEverything", {{"LC_ALL", "ru_RU.UTF-8"}}},
+        LanguageCase{"FrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "fr_FR.UTF-8"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EvalCliInfo, HelpGoesToStandardOutput) {
     const EvalRun run = RunEval({"--help"});
     EXPECT_EQ(run.exitCode, 0);
@@ -265,13 +341,15 @@ const BatchCase kBatchCases[] = {
     {"EmptyLineInTheMiddle", {}, {77777}, true, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, EvalBatchTest, ::testing::Combine(::testing::ValuesIn(kBatchCases), ::testing::Values(1u, 2u, 0u)),
-    [](const auto& info) {
-        const unsigned cores = std::get<1>(info.param);
-        return std::string(std::get<0>(info.param).name) +
-               (cores == 0 ? "OnAllCores" : "On" + std::to_string(cores) + "Cores");
-    });
+INSTANTIATE_TEST_SUITE_P(Cli, EvalBatchTest,
+                         ::testing::Combine(::testing::ValuesIn(kBatchCases),
+                                            ::testing::Values(1u, 2u, 0u)),
+                         [](const auto& info) {
+                             const unsigned cores = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) +
+                                    (cores == 0 ? "OnAllCores"
+                                                : "On" + std::to_string(cores) + "Cores");
+                         });
 
 // Sanitizers reserve far more address space than any limit that would make the tool run out.
 #if defined(__SANITIZE_ADDRESS__)

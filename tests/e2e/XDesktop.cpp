@@ -70,16 +70,23 @@ std::optional<std::string> TopLevelOf(const XDesktop& desktop, std::string windo
 
 std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
     std::vector<std::string> result = overrides;
+    const auto overridden = [&](const std::string& name) {
+        return std::any_of(overrides.begin(), overrides.end(), [&](const std::string& own) {
+            return own.substr(0, own.find('=')) == name;
+        });
+    };
+    // The program speaks the tester's language otherwise; the tests read its own texts.
+    const std::vector<std::string> language = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
         const std::string name = variable.substr(0, variable.find('='));
-        bool overridden = false;
-        for (const std::string& own : overrides) {
-            overridden = overridden || own.substr(0, own.find('=')) == name;
-        }
-        if (!overridden) {
+        const bool isLanguage = std::find(language.begin(), language.end(), name) != language.end();
+        if (!overridden(name) && !isLanguage) {
             result.push_back(variable);
         }
+    }
+    if (!overridden("LANG")) {
+        result.push_back("LANG=C.UTF-8");
     }
     return result;
 }

@@ -111,7 +111,10 @@ class Session:
             QT_QPA_PLATFORM="xcb",
             PATH=self.stubs + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
         )
-        for name in ("QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CURRENT_DESKTOP",
+        # The program speaks the tester's language otherwise; a test that wants one sets it.
+        self.environment["LANG"] = "C.UTF-8"
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                     "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CURRENT_DESKTOP",
                      "KDE_SESSION_VERSION", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
                      "QT_ACCESSIBILITY", "AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
             self.environment.pop(name, None)
@@ -220,6 +223,8 @@ class Session:
 
     def start_program(self):
         environment = dict(self.environment, **self.extra_environment)
+        # A variable given as None is left out.
+        environment = {name: value for name, value in environment.items() if value is not None}
         log_path = os.path.join(self.work, "program.log")
         with open(log_path, "w") as log:
             self.app = subprocess.Popen([self.program], env=environment,

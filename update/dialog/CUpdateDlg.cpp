@@ -20,6 +20,24 @@ constexpr int IDC_MESSAGE = 1016;
 constexpr int IDC_YES = 1017;
 constexpr int IDC_CANCEL = 1020;
 
+// The decision's texts as the catalogue tools find them; the asserts keep them the decision's own.
+// The buttons' OK is the template's.
+static_assert(kConnectionFailedText ==
+              QT_TRANSLATE_NOOP("CUpdateDlg", "Connection timed out! Please check your network "
+                                              "connection and try again."));
+static_assert(kUpToDateText ==
+              QT_TRANSLATE_NOOP("CUpdateDlg",
+                                "The current program is the latest version, no update!"));
+static_assert(kNewVersionText ==
+              QT_TRANSLATE_NOOP("CUpdateDlg",
+                                "There is a new version, would you like to check it out now?"));
+constexpr const char* kDecisionButtons[] = {QT_TRANSLATE_NOOP("CUpdateDlg", "Yes"),
+                                            QT_TRANSLATE_NOOP("CUpdateDlg", "No")};
+
+QString Translated(const std::string& text) {
+    return CUpdateDlg::tr(text.c_str());
+}
+
 int OpenInBrowser(const std::string& address) {
     return OpenUrl(address.c_str(), SW_SHOW);
 }
@@ -86,7 +104,7 @@ void CUpdateDlg::OnCheckFinished() {
 }
 
 void CUpdateDlg::ShowDecision(const UpdateDecision& decision) {
-    m_stcMessage->setText(QString::fromStdString(decision.message));
+    m_stcMessage->setText(Translated(decision.message));
     if (decision.showYes) {
         QRect cancelRect;
         if (GetChildRectInParent(ClientArea(), m_btnCancel, cancelRect)) {
@@ -96,9 +114,9 @@ void CUpdateDlg::ShowDecision(const UpdateDecision& decision) {
             m_btnYes->move(placed.yesLeft, placed.top);
         }
     }
-    m_btnCancel->setText(QString::fromStdString(decision.closeButton));
+    m_btnCancel->setText(Translated(decision.closeButton));
     if (decision.showYes) {
-        m_btnYes->setText(QString::fromStdString(decision.yesButton));
+        m_btnYes->setText(Translated(decision.yesButton));
         m_btnYes->show();
     }
 }
