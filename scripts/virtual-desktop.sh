@@ -101,7 +101,8 @@ desktop_stop() {
 }
 
 desktop_launch() { # COMMAND...
-    "$@" &
+    # The program speaks the tester's language otherwise; the scripts read its own texts.
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$@" &
     desktop_program=$!
 }
 
