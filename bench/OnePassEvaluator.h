@@ -21,8 +21,14 @@ public:
         ExprScanner<T> scanner(text.data(), text.data() + text.size());
         m_operands.clear();
         m_operators.clear();
+        m_nDepth = 0;
         if (!Run(scanner)) {
-            message = ExprFailureMessage(scanner.Failure());
+            // A failure inside a pair whose outermost '(' lacks its ')' is the missing bracket.
+            const bool unclosed =
+                m_nDepth > 0 && scanner.MatchingClose(m_pOutermostOpen + 1, '(', ')') == nullptr;
+            static constexpr char kClose = ')';
+            message = ExprFailureMessage(unclosed ? ExprScanner<T>::MissingBracket(kClose)
+                                                  : scanner.Failure());
             return false;
         }
         value = m_operands.back();
@@ -61,7 +67,9 @@ private:
             while (token == '+' || token == '-' || token == '~' || token == '(') {
                 scanner.Advance();
                 if (token == '(') {
-                    scanner.OpenBracket();
+                    if (m_nDepth++ == 0) {
+                        m_pOutermostOpen = scanner.Position() - 1;
+                    }
                     m_operators.push_back('(');
                 } else {
                     m_operators.push_back(kPrefix | token);
@@ -98,12 +106,13 @@ private:
                 if (!Reduce(scanner, 1)) {
                     return false;
                 }
-                if (token == ')' && scanner.InBracket()) {
+                if (token == ')' && m_nDepth > 0) {
                     m_operators.pop_back(); // its '('
-                    scanner.CloseBracket();
+                    --m_nDepth;
+                    scanner.Advance();
                     continue;
                 }
-                if (token == TOKEN_END && !scanner.InBracket()) {
+                if (token == TOKEN_END && m_nDepth == 0) {
                     return true;
                 }
                 scanner.Fail();
@@ -162,6 +171,8 @@ private:
         return true;
     }
 
+    std::size_t m_nDepth = 0;               // pairs open around the cursor
+    const char* m_pOutermostOpen = nullptr; // the '(' of the outermost of them
     std::vector<Value> m_operands;
     std::vector<int> m_operators; // binary operators, '(' and prefixes marked with kPrefix
 };

@@ -121,26 +121,27 @@ private:
 
     template <typename EvaluateText>
     void Close(const Open& inner, const char* close, EvaluateText& evaluate, Open& outer) {
-        Bracket bracket;
-        bracket.open = inner.position;
-        bracket.close = close;
         const std::size_t children = m_brackets.size() - inner.firstChild;
         if (children == 1 && m_brackets.back().open == inner.position + 1 &&
             m_brackets.back().close + 1 == close) {
-            // "(X)" for a pair X has X's value or error; this is what keeps deep nesting cheap.
-            bracket.value = m_brackets.back().value;
-            bracket.failure = m_brackets.back().failure;
+            // "(X)" for a pair X has X's value or error, so X's record becomes this pair's:
+            // this is what keeps deep nesting cheap.
+            m_brackets.back().open = inner.position;
+            m_brackets.back().close = close;
         } else {
+            Bracket bracket;
+            bracket.open = inner.position;
+            bracket.close = close;
             bracket.failure = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
+            // The records of the pairs inside have been read; this pair's record replaces them.
+            while (m_brackets.size() > inner.firstChild) {
+                m_brackets.pop_back();
+            }
+            m_brackets.push_back(bracket);
         }
-        // The records of the pairs inside have been read; this pair's record replaces them.
-        while (m_brackets.size() > inner.firstChild) {
-            m_brackets.pop_back();
-        }
-        if (bracket.failure.failed && outer.state == State::Live) {
+        if (m_brackets.back().failure.failed && outer.state == State::Live) {
             outer.state = State::Doomed;
         }
-        m_brackets.push_back(bracket);
     }
 
     std::pmr::vector<Bracket> m_brackets;

@@ -1,24 +1,28 @@
 #include "engine/ExprErr.h"
 
-#include <utility>
-
 thread_local std::string g_strExprError;
 
+void WriteExprFailureMessage(const ExprFailure& failure, std::string& out) {
+    const std::string_view format = failure.message != nullptr ? failure.message : kExpressionError;
+    const std::size_t conversion = format.find('%');
+    if (conversion == std::string_view::npos) {
+        out.assign(format);
+        return;
+    }
+    out.assign(format.substr(0, conversion));
+    out += failure.detail;
+    out += format.substr(conversion + 2);
+}
+
 std::string ExprFailureMessage(const ExprFailure& failure) {
-    std::string message = failure.message != nullptr ? failure.message : kExpressionError;
-    message += failure.detail;
+    std::string message;
+    WriteExprFailureMessage(failure, message);
     return message;
 }
 
-ExprErr::ExprErr(const char* message) {
-    g_strExprError = message != nullptr ? message : kExpressionError;
-}
-
-ExprErr::ExprErr(std::string message) {
-    g_strExprError = std::move(message);
-}
+ExprErr::ExprErr(const char* message) : ExprErr(ExprFailure{true, message, {}}) {}
 
 ExprErr::ExprErr(const ExprFailure& failure) {
-    g_strExprError = failure.message != nullptr ? failure.message : kExpressionError;
-    g_strExprError += failure.detail;
+    // Assigned in place, so the text's room is reused from one error to the next.
+    WriteExprFailureMessage(failure, g_strExprError);
 }

@@ -9,22 +9,25 @@ extern thread_local std::string g_strExprError;
 
 inline constexpr const char* kExpressionError = "Expression Error";
 
-// An error found and not raised yet: its message (null for "Expression Error") followed by a
-// detail, the identifier of "Unknown Identifier: ". It borrows the detail from the expression,
-// and it has nothing to destroy, so raising it costs no clean-up on the way.
+// An error found and not raised yet. Its message (null for "Expression Error") holds at most one
+// conversion, %s or %c, where the detail goes: the identifier of "Unknown Identifier: %s", the
+// bracket of the missing-bracket message. The message is a constant and the detail is borrowed
+// (from the expression), so a failure has nothing to destroy and raising it costs no clean-up
+// on the way; the detail must live until the failure is raised.
 struct ExprFailure {
     bool failed = false;
     const char* message = nullptr;
     std::string_view detail;
 };
 
-// The text a failure leaves in g_strExprError.
+// The text a failure leaves in g_strExprError, written into `out`; every message of the
+// engine is made here.
+void WriteExprFailureMessage(const ExprFailure& failure, std::string& out);
 std::string ExprFailureMessage(const ExprFailure& failure);
 
 // Thrown by value for every expression error. It carries no data: constructing it leaves the
 // message in g_strExprError ("Expression Error" when given none).
 struct ExprErr {
     explicit ExprErr(const char* message = nullptr);
-    explicit ExprErr(std::string message);
     explicit ExprErr(const ExprFailure& failure);
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/BracketPlan.h"
-#include "engine/CalcValue.h"
 #include "engine/CharClass.h"
 #include "engine/ExprErr.h"
+#include "engine/Tokens.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -14,17 +14,8 @@
 #include <string_view>
 #include <type_traits>
 
-inline constexpr int TOKEN_NONE = -1;
-inline constexpr int TOKEN_END = 0;
-inline constexpr int TOKEN_INTEGER = 256;
-inline constexpr int TOKEN_REAL = 257;
-inline constexpr int TOKEN_XOR = 258;
-inline constexpr int TOKEN_SHL = 259;
-inline constexpr int TOKEN_SHR = 260;
-
+inline constexpr const char* kUnknownIdentifierFormat = "Unknown Identifier: %s";
 inline constexpr const char* kMissingBracketFormat = "缺少'%c'";
-inline constexpr const char* kMissingCloseMessage = "缺少')'"; // the format with ')'
-
 
 // Reads the tokens of one text: the whole expression or the inside of one pair of brackets.
 // The text is borrowed and ends at `end` (it holds no NUL). Integer literals have the width of T.
@@ -33,20 +24,10 @@ inline constexpr const char* kMissingCloseMessage = "缺少')'"; // the format w
 // and from then on the text reads as ended, so every parse level returns at once and the one
 // ExprErr of the evaluation is thrown by whoever started it, a frame or two away from where it
 // is caught, instead of unwinding the whole descent.
-//
-// Brackets are read in one of two ways. Inline, the evaluator descends into a pair where it
-// meets its '(' and the pair's ')' ends the inner text; which '(' lacks its ')' is worked out
-// only when a failure happens inside a pair, since that is the one time it changes the
-// outcome. With a plan (deep texts), every pair has been evaluated beforehand.
 template <typename T> class ExprScanner {
 public:
     ExprScanner(const char* begin, const char* end) : m_pCursor(begin), m_pEnd(end) {}
     explicit ExprScanner(const char* text) : ExprScanner(text, text + std::strlen(text)) {}
-
-    // The bracketed texts inside this text, already evaluated: the records of `plan` from
-    // `firstChild` on belong to the brackets directly inside this text, in their order.
-    ExprScanner(const char* begin, const char* end, BracketPlan<T>& plan, std::size_t firstChild)
-        : m_pCursor(begin), m_pEnd(end), m_pPlan(&plan), m_nNextChild(firstChild) {}
 
     int Peek() {
         if (m_nToken == TOKEN_NONE) {
@@ -56,36 +37,26 @@ public:
     }
     void Advance() { m_nToken = TOKEN_NONE; }
 
-    // With a binary operator held whose operand is a plain decimal integer followed by another
+    // With a binary operator held whose operand is a plain integer literal followed by another
     // operator of one byte, a ')' or the end: consumes the operator and the integer, holds the
     // token after it and yields the integer, in one step. Otherwise nothing changes and the
     // tokens are read one by one. Nothing read here can fail.
     bool TakeIntegerOperand(T& literal) {
-        const char* p = m_pCursor;
-        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
-            ++p;
-        }
+        const char* p = SkipBlanks(m_pCursor);
         if (AtEnd(p) || !IsDigit(*p)) {
             return false;
         }
-        const char* const start = p;
         Unsigned value = 0;
-        p = ScanDecimalDigits(p, value);
-        if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
-            p = ScanHexInteger(start, value);
-            if (p == nullptr) {
-                return false;
-            }
+        p = ScanInteger(p, value);
+        if (p == nullptr) {
+            return false;
         }
-        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
-            ++p;
-        }
+        p = SkipBlanks(p);
         int next = TOKEN_END;
         if (!AtEnd(p)) {
             next = static_cast<unsigned char>(*p);
-            if (next != '+' && next != '-' && next != '*' && next != '/' && next != '%' &&
-                next != ')' && next != '&' && next != '|' && next != '^') {
-                return false; // a hex or real literal, a name, a shift...: one by one
+            if (!kEndsOperand[static_cast<unsigned char>(next)]) {
+                return false; // a name, a shift, a literal...: one by one
             }
             ++p;
         }
@@ -99,91 +70,79 @@ public:
     double RealLiteral() const { return m_dReal; }
     std::string_view Identifier() const { return m_strIdentifier; }
 
-    // Records the error of this text unless one came before it; a null message is "Expression
-    // Error". Inside an inline pair whose outermost '(' has no ')', the missing bracket is the
-    // error: evaluating would never have begun inside it.
+    // Where the next token is read from: right behind the token last consumed.
+    const char* Position() const { return m_pCursor; }
+
+    // Records the error of this text unless one came before it: the message (null for
+    // "Expression Error") with its detail (see ExprFailure).
     void Fail(const char* message = nullptr, std::string_view detail = {}) {
-        if (!Failed()) {
-            RecordFailure(message, detail);
-        }
+        Fail(ExprFailure{true, message, detail});
     }
-    // The error of a text inside this one, taken as this text's.
     void Fail(const ExprFailure& failure) {
         if (!Failed()) {
-            m_failure = failure;
-            EndText();
+            FailInstead(failure);
         }
+    }
+    // Records the error of this text in place of any earlier one.
+    void FailInstead(const ExprFailure& failure) {
+        m_failure = failure;
+        EndText();
     }
     bool Failed() const { return m_failure.failed; }
     const ExprFailure& Failure() const { return m_failure; }
 
-    bool UsesPlan() const { return m_pPlan != nullptr; }
-
-    // Whether the evaluator reading this text is TCalcExpr itself, whose operations it may then
-    // take together where that saves calls; a class derived from it is called slot by slot.
-    void SetOwnOperations(bool own) { m_bOwnOperations = own; }
-    bool OwnOperations() const { return m_bOwnOperations; }
-
-    // Inline reading: the '(' just read opens a pair, and the ')' that ends its text closes it.
-    void OpenBracket() {
-        if (m_nDepth++ == 0) {
-            m_pOutermostOpen = m_pCursor - 1;
-        }
+    // The error of a pair whose `close` is missing. It borrows `close`.
+    static ExprFailure MissingBracket(const char& close) {
+        return ExprFailure{true, kMissingBracketFormat, std::string_view(&close, 1)};
     }
-    void CloseBracket() {
-        --m_nDepth;
-        if (Peek() == ')') {
-            Advance();
-        }
-    }
-    // Inside an inline pair, where a ')' ends the text.
-    bool InBracket() const { return m_nDepth > 0; }
 
-    // Reading with a plan, right behind a '(' token: moves behind its matching ')' and yields
-    // the value of the text between them. The missing-bracket error comes first. A pair whose
-    // text failed makes its error this text's.
-    void ReadBracketed(CalcValue<T>& value) {
-        const char* const open = m_pCursor - 1;
-        auto* const bracket = m_pPlan->Find(m_nNextChild, open);
-        value.SetInteger(1); // what a failed pair stands for, so the evaluation runs out cleanly
-        if (bracket == nullptr) {
-            Fail(kMissingCloseMessage);
-        } else if (bracket->failure.failed) {
-            Fail(bracket->failure);
-        } else {
-            ++m_nNextChild;
-            m_pCursor = bracket->close + 1;
-            value = bracket->value;
+    // The `close` that matches an `open` standing right before `from`, or null when the text
+    // ends first: the one rule of a missing bracket.
+    const char* MatchingClose(const char* from, char open, char close) const {
+        std::size_t depth = 1;
+        for (const char* p = from; p != m_pEnd; ++p) {
+            if (*p == open) {
+                ++depth;
+            } else if (*p == close && --depth == 0) {
+                return p;
+            }
         }
+        return nullptr;
     }
 
     // The text from the cursor up to the `close` that matches an `open` already read, copied as
     // it stands; the cursor moves behind that `close`. Raises ExprErr when there is none. The
-    // evaluator reads brackets inline or through a plan; this is the plain form of the reading.
+    // evaluator reads brackets where it meets them or through a plan; this is the plain form.
     void ReadBracketed(char open, char close, std::string& out) {
-        out.clear();
-        std::size_t depth = 1;
-        for (;;) {
-            if (AtEnd(m_pCursor)) {
-                throw ExprErr(MissingBracketMessage(close));
-            }
-            const char c = *m_pCursor;
-            if (c == open) {
-                ++depth;
-            } else if (c == close && --depth == 0) {
-                ++m_pCursor;
-                return;
-            }
-            out.push_back(c);
-            ++m_pCursor;
+        const char* const found = MatchingClose(m_pCursor, open, close);
+        if (found == nullptr) {
+            throw ExprErr(MissingBracket(close));
         }
+        out.assign(m_pCursor, found);
+        m_pCursor = found + 1;
+    }
+
+protected:
+    // Reading goes on at `position`, behind text read some other way.
+    void SkipTo(const char* position) {
+        m_pCursor = position;
+        m_nToken = TOKEN_NONE;
     }
 
 private:
     using Unsigned = std::make_unsigned_t<T>;
 
+    // The bytes that end an operand taken with its operator: a binary operator of one byte, or
+    // a ')'. Looked up, as this is asked once for every such operand.
+    static constexpr std::array<bool, 256> kEndsOperand = [] {
+        std::array<bool, 256> ends{};
+        for (int c = 0; c < 256; ++c) {
+            ends[static_cast<std::size_t>(c)] = IsBinaryOperator(c) || c == ')';
+        }
+        return ends;
+    }();
+
     static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-    static bool IsHexLetter(char c) { return char_class::Is(c, char_class::kHexLetter); }
     static bool IsHexDigit(char c) {
         return char_class::Is(c, char_class::kDigit | char_class::kHexLetter);
     }
@@ -194,21 +153,13 @@ private:
         return static_cast<unsigned>((c | 0x20) - 'a' + 10);
     }
 
-    static std::string MissingBracketMessage(char close) {
-        std::string message = kMissingBracketFormat;
-        message.replace(message.find("%c"), 2, 1, close);
-        return message;
-    }
-
     bool AtEnd(const char* p) const { return p == m_pEnd; }
 
-    [[gnu::noinline]] void RecordFailure(const char* message, std::string_view detail) {
-        if (m_nDepth > 0 && !HasClose(m_pOutermostOpen)) {
-            message = kMissingCloseMessage;
-            detail = {};
+    const char* SkipBlanks(const char* p) const {
+        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
+            ++p;
         }
-        m_failure = ExprFailure{true, message, detail};
-        EndText();
+        return p;
     }
 
     // Nothing more is read after a failure.
@@ -216,22 +167,9 @@ private:
         m_pCursor = m_pEnd;
         m_nToken = TOKEN_END;
     }
-    int FailToken(const char* message = nullptr) {
-        Fail(message);
+    int FailToken(const char* message = nullptr, std::string_view detail = {}) {
+        Fail(message, detail);
         return TOKEN_END;
-    }
-
-    // Whether the '(' at `open` has its ')' before the end of the text.
-    bool HasClose(const char* open) const {
-        std::size_t depth = 0;
-        for (const char* p = open; p != m_pEnd; ++p) {
-            if (*p == '(') {
-                ++depth;
-            } else if (*p == ')' && --depth == 0) {
-                return true;
-            }
-        }
-        return false;
     }
 
     int ReadToken() {
@@ -243,7 +181,7 @@ private:
             }
             if (IsDigit(*p)) {
                 m_pCursor = p;
-                return ReadDecimalOrNumber();
+                return ReadNumber();
             }
             const unsigned char classes = char_class::kTable[static_cast<unsigned char>(*p)];
             // Operators and brackets, the commonest tokens after literals, are the byte itself.
@@ -282,69 +220,76 @@ private:
             (m_strIdentifier[1] | 0x20) == 'o' && (m_strIdentifier[2] | 0x20) == 'r') {
             return TOKEN_XOR;
         }
-        Fail("Unknown Identifier: ", m_strIdentifier);
-        return TOKEN_END;
+        return FailToken(kUnknownIdentifierFormat, m_strIdentifier);
     }
 
-    // The literal is taken modulo 2 to the width, digit by digit, like an unchecked accumulation.
-    T Accumulate(const char* from, const char* to, unsigned base) const {
+    // A literal at the cursor, a decimal digit: an integer, else a real.
+    int ReadNumber() {
         Unsigned value = 0;
-        for (const char* p = from; p != to; ++p) {
-            value = static_cast<Unsigned>(value * base + HexValue(*p));
-        }
-        return static_cast<T>(value);
-    }
-
-    // Most literals are plain decimal integers: those are read in one pass here, and anything
-    // that a hex digit, 'h', 'x' or '.' might continue goes the general way from the start.
-    int ReadDecimalOrNumber() {
-        Unsigned value = 0;
-        const char* p = ScanDecimalDigits(m_pCursor, value);
-        if (!AtEnd(p) && char_class::Is(*p, char_class::kNumberTail)) {
-            if (*p == '.') {
-                return ReadReal(p);
-            }
-            p = ScanHexInteger(m_pCursor, value);
-            if (p == nullptr) {
-                return ReadNumber(); // what else the run may be, or why it is none
-            }
+        const char* const end = ScanInteger(m_pCursor, value);
+        if (end == nullptr) {
+            return ReadReal();
         }
         m_nInteger = static_cast<T>(value);
-        m_pCursor = p;
+        m_pCursor = end;
         return TOKEN_INTEGER;
     }
 
-    // The run of decimal digits from `p`, a digit, with its value taken modulo 2 to the width;
-    // returns where the run ends.
-    const char* ScanDecimalDigits(const char* p, Unsigned& value) const {
+    // The one reading of an integer literal, at `p`, a decimal digit: decimal digits, or
+    // hexadecimal ones as 0x1F or 1Fh. Its value is taken modulo 2 to the width, digit by digit,
+    // like an unchecked accumulation. Returns the literal's end, or null when the text at `p` is
+    // no integer literal (a real, or digits and letters that make no literal). Most literals
+    // are plain decimal integers, read in this first loop.
+    const char* ScanInteger(const char* p, Unsigned& value) const {
+        const char* const start = p;
         value = 0;
         do {
             value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
             ++p;
         } while (!AtEnd(p) && IsDigit(*p));
-        return p;
+        if (AtEnd(p) || !char_class::Is(*p, char_class::kNumberTail)) {
+            return p;
+        }
+        if (*p == '.') {
+            return nullptr; // a real
+        }
+        return ScanHexInteger(start, p, value);
     }
 
-    // A hexadecimal integer literal at `start` (a decimal digit) in either form, 0x1F or 1Fh:
-    // its end, with its value; null when the text there is no such literal, whole and valid.
-    [[gnu::noinline]] const char* ScanHexInteger(const char* start, Unsigned& value) const {
-        const bool prefixed =
-            *start == '0' && !AtEnd(start + 1) && (start[1] == 'x' || start[1] == 'X');
-        const char* const digits = prefixed ? start + 2 : start;
-        const char* p = digits;
+    // The decimal run [start, p) goes on with a hex letter, 'h' or 'x' at `p`.
+    [[gnu::noinline]] const char* ScanHexInteger(const char* start, const char* p,
+                                                 Unsigned& value) const {
+        if (*p == 'x' || *p == 'X') {
+            if (p != start + 1 || *start != '0') {
+                return p; // a decimal integer; the x begins a name
+            }
+            const char* const digits = p + 1;
+            p = ScanHexDigits(digits, value);
+            return p != digits ? p : nullptr;
+        }
+        p = ScanHexDigits(start, value);
+        return !AtEnd(p) && (*p == 'h' || *p == 'H') ? p + 1 : nullptr;
+    }
+
+    const char* ScanHexDigits(const char* p, Unsigned& value) const {
         value = 0;
         while (!AtEnd(p) && IsHexDigit(*p)) {
             value = static_cast<Unsigned>(value * 16u + HexValue(*p));
             ++p;
         }
-        if (prefixed) {
-            return p != digits ? p : nullptr;
-        }
-        return !AtEnd(p) && (*p == 'h' || *p == 'H') ? p + 1 : nullptr;
+        return p;
     }
 
-    // A run of decimal digits ends at `point`, a '.': the literal is a real.
-    [[gnu::noinline]] int ReadReal(const char* point) {
+    // Digits at the cursor that make no integer: a real when a run of decimal digits, a '.' and
+    // another run follow, else no literal at all.
+    [[gnu::noinline]] int ReadReal() {
+        const char* point = m_pCursor;
+        while (!AtEnd(point) && IsDigit(*point)) {
+            ++point;
+        }
+        if (AtEnd(point) || *point != '.') {
+            return FailToken();
+        }
         const char* const fraction = point + 1;
         const char* end = fraction;
         while (!AtEnd(end) && IsDigit(*end)) {
@@ -356,44 +301,6 @@ private:
         m_dReal = ParseReal(m_pCursor, point, end);
         m_pCursor = end;
         return TOKEN_REAL;
-    }
-
-    [[gnu::noinline]] int ReadNumber() {
-        const char* const start = m_pCursor;
-        if (*start == '0' && !AtEnd(start + 1) && (start[1] == 'x' || start[1] == 'X')) {
-            const char* digits = start + 2;
-            const char* p = digits;
-            while (!AtEnd(p) && IsHexDigit(*p)) {
-                ++p;
-            }
-            if (p == digits) {
-                return FailToken();
-            }
-            m_nInteger = Accumulate(digits, p, 16);
-            m_pCursor = p;
-            return TOKEN_INTEGER;
-        }
-
-        const char* runEnd = start;
-        bool hasLetter = false;
-        while (!AtEnd(runEnd) && IsHexDigit(*runEnd)) {
-            hasLetter = hasLetter || IsHexLetter(*runEnd);
-            ++runEnd;
-        }
-        if (!hasLetter && !AtEnd(runEnd) && *runEnd == '.') {
-            return ReadReal(runEnd);
-        }
-        if (!AtEnd(runEnd) && (*runEnd == 'h' || *runEnd == 'H')) {
-            m_nInteger = Accumulate(start, runEnd, 16);
-            m_pCursor = runEnd + 1;
-            return TOKEN_INTEGER;
-        }
-        if (hasLetter) {
-            return FailToken();
-        }
-        m_nInteger = Accumulate(start, runEnd, 10);
-        m_pCursor = runEnd;
-        return TOKEN_INTEGER;
     }
 
     // The nearest double, with '.' whatever the locale. With at most 15 digits and 22 decimals
@@ -433,10 +340,5 @@ private:
     std::string_view m_strIdentifier; // a piece of the borrowed text
     T m_nInteger = 0;
     double m_dReal = 0.0;
-    BracketPlan<T>* m_pPlan = nullptr;
-    std::size_t m_nNextChild = 0;
-    std::size_t m_nDepth = 0;                // inline pairs open around the cursor
-    const char* m_pOutermostOpen = nullptr;  // the '(' of the outermost of them
     ExprFailure m_failure;
-    bool m_bOwnOperations = false;
 };

@@ -16,17 +16,71 @@ namespace arithmetic = value_arithmetic;
 // hundred bytes a level); deeper texts go by a BracketPlan, which needs no recursion.
 constexpr std::size_t kInlineDepth = 64;
 
+constexpr char kCloseBracket = ')'; // the detail of the missing-bracket error, which borrows it
 constexpr const char* kDivideByZero = "Divide By Zero Error";
 constexpr const char* kModuloByZero = "Modulo By Zero Error "; // with its blank
 
-// Records the error of a '/' or '%' (op) whose divisor is zero; false for any other divisor.
+// What the binary operator `op` makes of its operands, in `left`; or, when it cannot, its error
+// message: the only arithmetic errors are the zero divisors of '/' and '%'.
+// Inlined, so that where `op` is known only its own case is left.
 template <typename T>
-bool RefuseZeroDivisor(ExprScanner<T>& scanner, int op, const CalcValue<T>& divisor) {
-    if (!arithmetic::IsZero(divisor)) {
-        return false;
+[[gnu::always_inline]] inline const char* Combine(int op, CalcValue<T>& left,
+                                                  const CalcValue<T>& right) {
+    switch (op) {
+    case '&':
+        arithmetic::And(left, right);
+        break;
+    case '|':
+        arithmetic::Or(left, right);
+        break;
+    case '^':
+        arithmetic::Power(left, right);
+        break;
+    case TOKEN_XOR:
+        arithmetic::Xor(left, right);
+        break;
+    case '+':
+        arithmetic::Add(left, right);
+        break;
+    case '-':
+        arithmetic::Subtract(left, right);
+        break;
+    case TOKEN_SHL:
+        arithmetic::ShiftLeft(left, right);
+        break;
+    case TOKEN_SHR:
+        arithmetic::ShiftRight(left, right);
+        break;
+    case '*':
+        arithmetic::Multiply(left, right);
+        break;
+    case '/':
+        if (arithmetic::IsZero(right)) {
+            return kDivideByZero;
+        }
+        arithmetic::Divide(left, right);
+        break;
+    case '%':
+        if (arithmetic::IsZero(right)) {
+            return kModuloByZero;
+        }
+        arithmetic::Modulo(left, right);
+        break;
+    default:
+        break;
     }
-    scanner.Fail(op == '/' ? kDivideByZero : kModuloByZero);
-    return true;
+    return nullptr;
+}
+
+// Combine for an operator that is one of kOperators, each case with its operator known: a
+// switch over every operator in the shortcuts' loops costs them dearly.
+template <int... kOperators, typename T>
+[[gnu::always_inline]] inline const char* CombineOneOf(int op, CalcValue<T>& left,
+                                                       const CalcValue<T>& right) {
+    const char* refusal = nullptr;
+    static_cast<void>(
+        ((op == kOperators && (refusal = Combine(kOperators, left, right), true)) || ...));
+    return refusal;
 }
 
 // Whether the text nests brackets deeper than kInlineDepth. A text that short cannot.
@@ -78,16 +132,90 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     BracketPlan<T> plan(&memory);
     plan.Build(
         begin, end,
-        [&evaluate, &plan](const char* from, const char* to, std::size_t firstChild, Value& inner) {
-            return evaluate(Scanner(from, to, plan, firstChild), inner);
-        });
+        [&evaluate, &plan ](const char* from, const char* to, std::size_t firstChild, Value& inner)
+            __attribute__((noinline)) {
+                return evaluate(Scanner(from, to, plan, firstChild), inner);
+            });
     return evaluate(Scanner(begin, end, plan, 0), value);
+}
+
+// Evaluates one whole text, with its own end check; a failure is left in the scanner.
+template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {
+    ParseExpression(scanner, value);
+    if (value.type == VALUE_NONE) {
+        scanner.Fail();
+    }
+}
+
+// The operation that each binary operator calls, in one place.
+template <typename T> inline auto TCalcExpr<T>::OperationOf(int token) -> Operation {
+    switch (token) {
+    case '&':
+        return &TCalcExpr::CalcAnd;
+    case '|':
+        return &TCalcExpr::CalcOr;
+    case '^':
+        return &TCalcExpr::CalcPower;
+    case TOKEN_XOR:
+        return &TCalcExpr::CalcXor;
+    case '+':
+        return &TCalcExpr::CalcAdd;
+    case '-':
+        return &TCalcExpr::CalcSubtract;
+    case TOKEN_SHL:
+        return &TCalcExpr::CalcShiftLeft;
+    case TOKEN_SHR:
+        return &TCalcExpr::CalcShiftRight;
+    case '*':
+        return &TCalcExpr::CalcMultiply;
+    case '/':
+        return &TCalcExpr::CalcDivide;
+    case '%':
+        return &TCalcExpr::CalcModulo;
+    default:
+        return nullptr;
+    }
+}
+
+// The dispatchers: consume the operator held and call its operation, or fail on a token that is
+// no operator of their level.
+template <typename T>
+template <bool (*kIsOfLevel)(int)>
+void TCalcExpr<T>::Dispatch(Scanner& scanner, Value& left, Value& result) {
+    const int token = scanner.Peek();
+    scanner.Advance();
+    if (!kIsOfLevel(token)) {
+        return scanner.Fail();
+    }
+    (this->*OperationOf(token))(scanner, left, result);
+}
+
+// Every binary operation has this one shape: its right operand is one operand of the next
+// tighter level, read by that level's parse operation; then, and only then, the arithmetic.
+template <typename T>
+template <int kOperator>
+void TCalcExpr<T>::Operate(Scanner& scanner, Value& left, Value& result) {
+    Value right;
+    if constexpr (IsLowOperator(kOperator)) {
+        ParseSum(scanner, right);
+    } else if constexpr (IsSumOperator(kOperator)) {
+        ParseProduct(scanner, right);
+    } else if constexpr (kOperator == '%') {
+        ParseFactorPeek(scanner, right);
+    } else {
+        static_assert(IsProductOperator(kOperator));
+        ParseFactor(scanner, right);
+    }
+    result = left;
+    if (const char* const refusal = Combine(kOperator, result, right)) {
+        scanner.Fail(refusal);
+    }
 }
 
 // Consumes the binary operator held and, when its operand is a literal, that literal with the
 // look at the token behind it that ParseFactorPeek takes, as the operator's own operation would
 // read them; false, with only the operator consumed, for any other operand.
-template <typename T> bool TCalcExpr<T>::TakeLiteralOperand(Scanner& scanner, Value& right) {
+template <typename T> inline bool TCalcExpr<T>::TakeLiteralOperand(Scanner& scanner, Value& right) {
     T literal = 0;
     if (scanner.TakeIntegerOperand(literal)) {
         right.SetInteger(literal);
@@ -107,25 +235,39 @@ template <typename T> bool TCalcExpr<T>::TakeLiteralOperand(Scanner& scanner, Va
     return true;
 }
 
-// The text of a pair whose '(' was just read, where it stands; its ')' ends it.
-template <typename T> void TCalcExpr<T>::EvaluateInline(Scanner& scanner, Value& value) {
+// A pair whose '(' was just read, inline or by the plan. A '(' without its ')' makes the error
+// of the whole pair, as if its text were never read.
+template <typename T> inline void TCalcExpr<T>::EvaluatePair(Scanner& scanner, Value& value) {
+    const char* const open = scanner.Position() - 1;
+    if (scanner.UsesPlan()) {
+        if (!scanner.ReadPlanned(open, value)) {
+            FailMissingBracket(scanner);
+        }
+        return;
+    }
+    const bool outermost = !scanner.InBracket();
     scanner.OpenBracket();
     EvaluateText(scanner, value);
     scanner.CloseBracket();
+    if (scanner.Peek() == ')') {
+        scanner.Advance();
+    } else if (scanner.Failed() && outermost &&
+               scanner.MatchingClose(open + 1, '(', kCloseBracket) == nullptr) {
+        // Inline, the text of a pair is read before its ')' is looked for. That matters only
+        // when the text failed (and so stopped before its ')'), and only the outermost '(' can
+        // be the first to lack a ')'.
+        FailMissingBracket(scanner);
+    }
 }
 
-// Evaluates one whole text, with its own end check; a failure is left in the scanner.
-template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {
-    ParseExpression(scanner, value);
-    if (value.type == VALUE_NONE) {
-        scanner.Fail();
-    }
+template <typename T> void TCalcExpr<T>::FailMissingBracket(Scanner& scanner) {
+    scanner.FailInstead(Scanner::MissingBracket(kCloseBracket));
 }
 
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
     // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
-    // Most operands are plain integers; this much is small enough to be inlined where the
-    // call is known to reach this class's own operation.
+    // Most operands are plain integers or pairs; this much is small enough to be inlined where
+    // the call is known to reach this class's own operation.
     const int token = scanner.Peek();
     if (token == TOKEN_INTEGER) {
         scanner.Advance();
@@ -134,7 +276,7 @@ template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& val
     }
     if (token == '(' && !scanner.UsesPlan()) {
         scanner.Advance();
-        EvaluateInline(scanner, value);
+        EvaluatePair(scanner, value);
         return;
     }
     ParseOtherUnary(scanner, value);
@@ -144,7 +286,7 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
     // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ), not a bare integer
     int token = scanner.Peek();
     PrefixChain<T> prefixes;
-    while (token == '+' || token == '-' || token == '~') {
+    while (IsPrefixOperator(token)) {
         prefixes.Add(token);
         scanner.Advance();
         token = scanner.Peek();
@@ -152,11 +294,7 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
     switch (token) {
     case '(':
         scanner.Advance();
-        if (scanner.UsesPlan()) {
-            scanner.ReadBracketed(value);
-        } else {
-            EvaluateInline(scanner, value);
-        }
+        EvaluatePair(scanner, value);
         break;
     case TOKEN_INTEGER:
         scanner.Advance();
@@ -180,14 +318,14 @@ template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value
     ParseSum(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
-        if (token == '&' || token == '|' || token == '^' || token == TOKEN_XOR) {
+        if (IsLowOperator(token)) {
             ApplyLowOperator(scanner, value, value);
             continue;
         }
         if (token == ')' && scanner.InBracket()) {
             return;
         }
-        // The end inside a pair means its ')' is missing; the scanner works out which.
+        // The end inside a pair means its ')' is missing; EvaluatePair works out which.
         if (token != TOKEN_END || scanner.InBracket()) {
             scanner.Fail();
         }
@@ -200,10 +338,10 @@ template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value
     ParseProduct(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
-        if (token != '+' && token != '-' && token != TOKEN_SHL && token != TOKEN_SHR) {
+        if (!IsSumOperator(token)) {
             return;
         }
-        if (token != TOKEN_SHL && token != TOKEN_SHR && scanner.OwnOperations()) {
+        if ((token == '+' || token == '-') && scanner.OwnOperations()) {
             AddTerms(scanner, value);
         } else {
             ApplySumOperator(scanner, value, value);
@@ -219,65 +357,34 @@ template <typename T> void TCalcExpr<T>::AddTerms(Scanner& scanner, Value& value
     for (int token = scanner.Peek(); token == '+' || token == '-'; token = scanner.Peek()) {
         Value right;
         if (!TakeLiteralOperand(scanner, right)) {
-            return token == '+' ? CalcAdd(scanner, value, value)
-                                : CalcSubtract(scanner, value, value);
+            return (this->*OperationOf(token))(scanner, value, value);
         }
-        const int next = scanner.Peek();
-        if (next == '*' || next == '/' || next == '%') {
+        if (IsProductOperator(scanner.Peek())) {
             ApplyProductOperators(scanner, right); // the literal begins a product
         }
-        if (token == '+') {
-            arithmetic::Add(value, right);
-        } else {
-            arithmetic::Subtract(value, right);
-        }
+        CombineOneOf<'+', '-'>(token, value, right);
     }
 }
 
 template <typename T>
 void TCalcExpr<T>::ApplyLowOperator(Scanner& scanner, Value& left, Value& result) {
-    const int token = scanner.Peek();
-    scanner.Advance();
-    switch (token) {
-    case '&':
-        return CalcAnd(scanner, left, result);
-    case '|':
-        return CalcOr(scanner, left, result);
-    case '^':
-        return CalcPower(scanner, left, result);
-    case TOKEN_XOR:
-        return CalcXor(scanner, left, result);
-    default:
-        return scanner.Fail();
-    }
+    Dispatch<IsLowOperator>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::CalcAnd(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseSum(scanner, right);
-    result = left;
-    arithmetic::And(result, right);
+    Operate<'&'>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::CalcOr(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseSum(scanner, right);
-    result = left;
-    arithmetic::Or(result, right);
+    Operate<'|'>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::CalcPower(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseSum(scanner, right);
-    result = left;
-    arithmetic::Power(result, right);
+    Operate<'^'>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseSum(scanner, right);
-    result = left;
-    arithmetic::Xor(result, right);
+    Operate<TOKEN_XOR>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
@@ -287,12 +394,12 @@ template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& v
 }
 
 // The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`. With this
-// class's own operations, a factor that is a plain integer is taken with its operator in one
+// class's own operations, a factor that is a plain literal is taken with its operator in one
 // step, as ApplyProductOperator and CalcMultiply, CalcDivide or CalcModulo would take it.
 template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner, Value& value) {
     for (;;) {
         const int token = scanner.Peek();
-        if (token != '*' && token != '/' && token != '%') {
+        if (!IsProductOperator(token)) {
             return;
         }
         if (!scanner.OwnOperations()) {
@@ -301,39 +408,16 @@ template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner,
         }
         Value right;
         if (!TakeLiteralOperand(scanner, right)) {
-            token == '*'   ? CalcMultiply(scanner, value, value)
-            : token == '/' ? CalcDivide(scanner, value, value)
-                           : CalcModulo(scanner, value, value);
-            continue;
-        }
-        if (token == '*') {
-            arithmetic::Multiply(value, right);
-        } else if (RefuseZeroDivisor(scanner, token, right)) {
-            continue; // the scanner now reads as ended
-        } else if (token == '/') {
-            arithmetic::Divide(value, right);
-        } else {
-            arithmetic::Modulo(value, right);
+            (this->*OperationOf(token))(scanner, value, value);
+        } else if (const char* const refusal = CombineOneOf<'*', '/', '%'>(token, value, right)) {
+            scanner.Fail(refusal); // the scanner now reads as ended
         }
     }
 }
 
 template <typename T>
 void TCalcExpr<T>::ApplySumOperator(Scanner& scanner, Value& left, Value& result) {
-    const int token = scanner.Peek();
-    scanner.Advance();
-    switch (token) {
-    case '+':
-        return CalcAdd(scanner, left, result);
-    case '-':
-        return CalcSubtract(scanner, left, result);
-    case TOKEN_SHL:
-        return CalcShiftLeft(scanner, left, result);
-    case TOKEN_SHR:
-        return CalcShiftRight(scanner, left, result);
-    default:
-        return scanner.Fail();
-    }
+    Dispatch<IsSumOperator>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::ParseFactor(Scanner& scanner, Value& value) {
@@ -343,18 +427,7 @@ template <typename T> void TCalcExpr<T>::ParseFactor(Scanner& scanner, Value& va
 
 template <typename T>
 void TCalcExpr<T>::ApplyProductOperator(Scanner& scanner, Value& left, Value& result) {
-    const int token = scanner.Peek();
-    scanner.Advance();
-    switch (token) {
-    case '%':
-        return CalcModulo(scanner, left, result);
-    case '*':
-        return CalcMultiply(scanner, left, result);
-    case '/':
-        return CalcDivide(scanner, left, result);
-    default:
-        return scanner.Fail();
-    }
+    Dispatch<IsProductOperator>(scanner, left, result);
 }
 
 // The look at the token behind the factor makes a scanner error there come before the
@@ -371,62 +444,35 @@ template <typename T> void TCalcExpr<T>::RaiseSyntaxError(Scanner& scanner, Valu
 }
 
 template <typename T> void TCalcExpr<T>::CalcAdd(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseProduct(scanner, right);
-    result = left;
-    arithmetic::Add(result, right);
+    Operate<'+'>(scanner, left, result);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcSubtract(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseProduct(scanner, right);
-    result = left;
-    arithmetic::Subtract(result, right);
+    Operate<'-'>(scanner, left, result);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcShiftLeft(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseProduct(scanner, right);
-    result = left;
-    arithmetic::ShiftLeft(result, right);
+    Operate<TOKEN_SHL>(scanner, left, result);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcShiftRight(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseProduct(scanner, right);
-    result = left;
-    arithmetic::ShiftRight(result, right);
+    Operate<TOKEN_SHR>(scanner, left, result);
 }
 
 template <typename T>
 void TCalcExpr<T>::CalcMultiply(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseFactor(scanner, right);
-    result = left;
-    arithmetic::Multiply(result, right);
+    Operate<'*'>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::CalcDivide(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseFactor(scanner, right);
-    if (RefuseZeroDivisor(scanner, '/', right)) {
-        return;
-    }
-    result = left;
-    arithmetic::Divide(result, right);
+    Operate<'/'>(scanner, left, result);
 }
 
 template <typename T> void TCalcExpr<T>::CalcModulo(Scanner& scanner, Value& left, Value& result) {
-    Value right;
-    ParseFactorPeek(scanner, right);
-    if (RefuseZeroDivisor(scanner, '%', right)) {
-        return;
-    }
-    result = left;
-    arithmetic::Modulo(result, right);
+    Operate<'%'>(scanner, left, result);
 }
 
 template class TCalcExpr<std::int32_t>;

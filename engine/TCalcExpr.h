@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/CalcValue.h"
+#include "engine/EvaluatedText.h"
 #include "engine/ExprErr.h"
-#include "engine/ExprScanner.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,7 +18,8 @@
 //   unary      = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ) ;
 //
 // `end` is the end of the text; the text inside a pair of brackets is an expression with an end
-// of its own. `xor` is a keyword; the tokens are ExprScanner's.
+// of its own. `xor` is a keyword; the tokens are ExprScanner's, and which operators make up each
+// level is said once, in Tokens.h.
 //
 // The evaluator: recursive descent that computes while it parses, over integers of T's width
 // (std::int32_t or std::int64_t) and doubles. It has no state; one object evaluates any number
@@ -26,12 +27,23 @@
 //
 // A run of prefix operators is read in a loop. A pair of brackets is evaluated where the
 // parser meets it, recursing, when the text nests shallowly; deeper texts have every pair
-// evaluated beforehand by BracketPlan, so the machine stack stays shallow whatever the text.
+// evaluated beforehand by BracketPlan, so the machine stack stays shallow whatever the text
+// (EvaluatedText keeps either state).
 // The operations leave an error in the scanner and return; Evaluate then throws the one
 // ExprErr of the evaluation, with the message in g_strExprError.
+//
+// For a class derived from this one, which overrides operations: every operation is called
+// through its slot (the shortcuts that take a literal together with its operator are this
+// class's own, and a derived class never meets them). Once the evaluation has failed, the
+// scanner says so (Failed()) and reads as ended, so no further operator is read and no further
+// operation begins; but the operations already under way run to their end, and an operand that
+// failed stands in as the integer 1. So an operation may see made-up operands after a failure:
+// its result is thrown away, and Evaluate raises the first error. An override that does more
+// with its operands than compute its result checks scanner.Failed() first. RaiseSyntaxError is
+// for overrides: it fails with "Expression Error" after looking at the next token.
 template <typename T> class TCalcExpr {
 public:
-    using Scanner = ExprScanner<T>;
+    using Scanner = EvaluatedText<T>;
     using Value = CalcValue<T>;
 
     // The text ends at its first NUL. `value` must hold VALUE_NONE; on return it holds an
@@ -72,12 +84,18 @@ protected:
     void EvaluateText(Scanner& scanner, Value& value);
 
 private:
+    using Operation = void (TCalcExpr::*)(Scanner&, Value&, Value&);
+
     ExprFailure EvaluateWithoutRaising(std::string_view text, Value& value);
     // The operands that are no plain integer: prefixes, brackets, reals and the errors.
     [[gnu::noinline]] void ParseOtherUnary(Scanner& scanner, Value& value);
+    void EvaluatePair(Scanner& scanner, Value& value);
+    [[gnu::noinline]] static void FailMissingBracket(Scanner& scanner);
+    [[gnu::always_inline]] static Operation OperationOf(int token);
+    template <bool (*kIsOfLevel)(int)> void Dispatch(Scanner& scanner, Value& left, Value& result);
+    template <int kOperator> void Operate(Scanner& scanner, Value& left, Value& result);
     void AddTerms(Scanner& scanner, Value& value);
-    void EvaluateInline(Scanner& scanner, Value& value);
-    bool TakeLiteralOperand(Scanner& scanner, Value& right);
+    [[gnu::always_inline]] bool TakeLiteralOperand(Scanner& scanner, Value& right);
     void ApplyProductOperators(Scanner& scanner, Value& value);
 };
 

@@ -2,14 +2,16 @@
 //  - no crash and no sanitizer report;
 //  - a failure always leaves a non-empty message, a success a non-empty result text and the
 //    five other-formats lines;
-//  - for texts shallow enough to recurse on, the same outcome as evaluating copied bracket
-//    texts afresh.
+//  - for texts shallow enough to recurse on, the same outcome as ReferenceEvaluator, which
+//    shares no code with the engine, and as the engine's own operations evaluating copied
+//    bracket texts afresh (its inline and planned bracket paths).
 
 #include "engine/Calculation.h"
 #include "engine/ExprErr.h"
 #include "engine/OtherFormats.h"
 #include "engine/ResultText.h"
 #include "tests/engine/NestedCopyCalcExpr.h"
+#include "tests/engine/ReferenceEvaluator.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -62,6 +64,20 @@ void CheckAgainstCopies(std::string_view text, const CalcValue<T>& value, const 
     }
 }
 
+template <typename T>
+void CheckAgainstReference(std::string_view text, const CalcValue<T>& value,
+                           const Calculation& got) {
+    const auto expected = ReferenceEvaluator<T>::Evaluate(text);
+    Check(got.ok == expected.ok);
+    if (!expected.ok) {
+        Check(got.text == expected.message);
+        return;
+    }
+    Check(value.IsReal() == expected.isReal);
+    Check(value.IsReal() ? std::memcmp(&value.dValue, &expected.real, sizeof(double)) == 0
+                         : value.nValue == expected.integer);
+}
+
 template <typename T> void CheckValue(const CalcValue<T>& value) {
     Check(value.IsInteger() || value.IsReal());
     const std::string formats = OtherFormatsText(value);
@@ -81,8 +97,10 @@ void CheckWidth(std::string_view text, bool bits32) {
     }
     if (!text.empty() && text.front() != '\0' && Depth(text) <= 200) {
         if (bits32) {
+            CheckAgainstReference(text, got.value32, got);
             CheckAgainstCopies(text, got.value32, got);
         } else {
+            CheckAgainstReference(text, got.value64, got);
             CheckAgainstCopies(text, got.value64, got);
         }
     }

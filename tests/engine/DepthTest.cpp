@@ -74,6 +74,12 @@ const EvalCase kDeepCases[] = {
     {"DeepestInlineNesting", Repeat("1&1+1*-(", 64) + "1" + Repeat(")", 64), Width::Both, Int(1)},
     {"ShallowestPlannedNesting", Repeat("1&1+1*-(", 65) + "1" + Repeat(")", 65), Width::Both,
      Int(0)},
+    // Between the inline limit and the deepest rows, the plan must still take over: recursing
+    // this deep would overflow the small stack.
+    {"NestedThousandLevels", Nested("2+3", 1000), Width::Both, Int(5)},
+    {"NestedHundredThousandLevels", Nested("4", 100000), Width::Both, Int(4)},
+    {"SumsNestedThousandLevels", Repeat("1+(", 1000) + "1" + Repeat(")", 1000), Width::Both,
+     Int(1001)},
     {"ManyFlatPairs", Repeat("(1)+", kDepth) + "1", Width::Both,
      Int(static_cast<std::int64_t>(kDepth) + 1)},
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ExprErr.h"
 #include "engine/TCalcExpr.h"
+#include "tests/engine/ReferenceEvaluator.h"
 
 #include <bit>
 
@@ -64,7 +65,23 @@ template <typename T> Outcome EvaluateIn(std::string_view text) {
     return Error("evaluation returned without a value");
 }
 
+template <typename T> Outcome ReferenceIn(std::string_view text) {
+    const auto result = ReferenceEvaluator<T>::Evaluate(text);
+    if (!result.ok) {
+        return Error(result.message);
+    }
+    return result.isReal ? Real(result.real) : Int(result.integer);
+}
+
 } // namespace
+
+Outcome Reference32(std::string_view text) {
+    return ReferenceIn<std::int32_t>(text);
+}
+
+Outcome Reference64(std::string_view text) {
+    return ReferenceIn<std::int64_t>(text);
+}
 
 Outcome Evaluate32(std::string_view text) {
     return EvaluateIn<std::int32_t>(text);
@@ -78,8 +95,10 @@ TEST_P(EvaluateTest, GivesTheExpectedOutcome) {
     const EvalCase& row = GetParam();
     if (row.width != Width::Bits64) {
         EXPECT_EQ(Evaluate32(row.text), row.expected) << "32-bit width, text: " << row.text;
+        EXPECT_EQ(Reference32(row.text), row.expected) << "32-bit reference, text: " << row.text;
     }
     if (row.width != Width::Bits32) {
         EXPECT_EQ(Evaluate64(row.text), row.expected) << "64-bit width, text: " << row.text;
+        EXPECT_EQ(Reference64(row.text), row.expected) << "64-bit reference, text: " << row.text;
     }
 }

@@ -29,6 +29,11 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome);
 Outcome Evaluate32(std::string_view text);
 Outcome Evaluate64(std::string_view text);
 
+// Evaluates with ReferenceEvaluator, which shares no code with the engine; it recurses once
+// per bracket and prefix, so only for shallow texts.
+Outcome Reference32(std::string_view text);
+Outcome Reference64(std::string_view text);
+
 enum class Width { Bits32, Bits64, Both };
 
 struct EvalCase {
@@ -44,7 +49,8 @@ inline std::string CaseName(const ::testing::TestParamInfo<EvalCase>& info) {
     return info.param.name;
 }
 
-// Rows run in the widths they name; tables of rows are instantiated beside their topic.
+// Rows run in the widths they name, through the engine and through the reference; tables of
+// rows are instantiated beside their topic.
 class EvaluateTest : public ::testing::TestWithParam<EvalCase> {};
 
 inline const std::string kMissingBracket = "缺少')'";

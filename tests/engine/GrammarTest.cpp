@@ -21,6 +21,20 @@ const EvalCase kGrammarCases[] = {
     {"Xor", "5 xor 3", Width::Both, Int(6)},
     {"ModuloIsAProduct", "1+7%4*2", Width::Both, Int(7)},
     {"SubtractionIsLeftAssociative", "10-4-3", Width::Both, Int(3)},
+    {"DivisionAndProductAreLeftAssociative", "8/2*2", Width::Both, Int(8)},
+    // The right operand of each operator is one operand of the next tighter level, whether it
+    // begins with a literal or with a bracket.
+    {"ShiftLeftOperandIsAProduct", "1<<2*3", Width::Both, Int(64)},
+    {"ShiftRightOperandIsAProduct", "8>>1*2", Width::Both, Int(2)},
+    {"SumOperandIsAProduct", "1-2*3", Width::Both, Int(-5)},
+    {"SumOperandAfterABracketIsAProduct", "1-(2)*3", Width::Both, Int(-5)},
+    {"SumOperandWithAHexLiteralIsAProduct", "1+0x2*3", Width::Both, Int(7)},
+    {"XorOperandIsASum", "1 xor 2+1", Width::Both, Int(2)},
+    {"AndOperandIsASum", "6&2+1", Width::Both, Int(2)},
+    {"OrOperandIsASum", "1|1+1", Width::Both, Int(3)},
+    {"PowerOperandIsASum", "2^1+1", Width::Both, Int(4)},
+    {"OrOperandIsAShift", "1|1<<2", Width::Both, Int(5)},
+    {"ProductOperandIsAFactor", "2*3^2", Width::Both, Int(36)},
     // Prefix operators.
     {"DoubleMinus", "--5", Width::Both, Int(5)},
     {"MinusPlusMinus", "-+-5", Width::Both, Int(5)},

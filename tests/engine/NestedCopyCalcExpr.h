@@ -6,9 +6,12 @@
 
 #include <string>
 
-// The evaluator in its plainest form, to check the engine against: every bracketed text is
-// copied out and evaluated afresh by recursion, and every prefix operator recurses. Only
-// ParseUnary differs from the engine's, so only brackets and prefixes are put to the test.
+// The engine with brackets and prefixes read the plain way: every bracketed text is copied out
+// and evaluated afresh by recursion, and every prefix operator recurses. Its ParseUnary replaces
+// the engine's, and as a derived class it is called slot by slot, so checked against the engine
+// it shows the engine's inline and planned bracket paths, its prefix chains and its shortcuts
+// that take a literal with its operator. It reuses the engine's scanner, operations and
+// arithmetic, so a fault in those it shares: ReferenceEvaluator is the check for them.
 // It recurses once per level of nesting: keep its inputs shallow.
 template <typename T> class NestedCopyCalcExpr : public TCalcExpr<T> {
 public:

@@ -16,18 +16,25 @@ template <typename T> Outcome EvaluateByCopies(const std::string& text) {
     return value.IsReal() ? Real(value.dValue) : Int(value.nValue);
 }
 
-void ExpectSameAsCopies(const std::string& text) {
-    EXPECT_EQ(Evaluate32(text), EvaluateByCopies<std::int32_t>(text)) << "32-bit: " << text;
-    EXPECT_EQ(Evaluate64(text), EvaluateByCopies<std::int64_t>(text)) << "64-bit: " << text;
+// The engine against the reference written apart from it (every rule) and against itself
+// with brackets copied and prefixes recursed (its inline and planned bracket paths and its
+// prefix chains), in both widths.
+void ExpectAgreement(const std::string& text) {
+    const Outcome narrow = Evaluate32(text);
+    const Outcome wide = Evaluate64(text);
+    EXPECT_EQ(narrow, Reference32(text)) << "32-bit, reference: " << text;
+    EXPECT_EQ(wide, Reference64(text)) << "64-bit, reference: " << text;
+    EXPECT_EQ(narrow, EvaluateByCopies<std::int32_t>(text)) << "32-bit, copies: " << text;
+    EXPECT_EQ(wide, EvaluateByCopies<std::int64_t>(text)) << "64-bit, copies: " << text;
 }
 
 // Texts built from brackets, prefix operators, operators, literals and the characters behind
 // each kind of error, so that brackets and errors meet in every order.
 std::string RandomText(std::mt19937& random) {
     static const char* const kPieces[] = {
-        "(", "(", "(", ")", ")", ")", "-",     "~",  "+",  "1",  "2",    "0",    "7",   "2.5",
-        "0.0", "*", "/", "%", "^", "&", "|", " xor ", "<<", ">>", " ", "q", "5.", "1e", ".",
-        "12", "0x1f", "1Fh", "4294967297", " 3 ",
+        "(", "(",   "(",   ")",  ")", ")",  "-",    "~",   "+",          "1",     "2",  "0",
+        "7", "2.5", "0.0", "*",  "/", "%",  "^",    "&",   "|",          " xor ", "<<", ">>",
+        " ", "q",   "5.",  "1e", ".", "12", "0x1f", "1Fh", "4294967297", " 3 ",
     };
     std::uniform_int_distribution<std::size_t> length(1, 24);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
@@ -38,10 +45,65 @@ std::string RandomText(std::mt19937& random) {
     return text;
 }
 
+// Texts of literals of every form and length (decimal, both hex forms, reals of up to 20
+// digits, counts past the width) between every operator, where the reading of literals and the
+// levels of the operators decide the outcome.
+std::string RandomLiteralText(std::mt19937& random) {
+    static const char* const kOperators[] = {"+",  "-",  "*",  "/",  "%",  "^",  "&",  "|", " xor ",
+                                             "<<", ">>", "+-", "*~", "-(", ")+", "^-", ""};
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const auto digits = [&](std::size_t count, const char* alphabet, std::size_t size) {
+        std::string run;
+        for (std::size_t i = 0; i < count; ++i) {
+            run += alphabet[below(size)];
+        }
+        return run;
+    };
+    static const char kDecimal[] = "0123456789";
+    static const char kHex[] = "0123456789abcdefABCDEF";
+    std::string text;
+    for (std::size_t i = 1 + below(8); i > 0; --i) {
+        switch (below(6)) {
+        case 0:
+            text += digits(1 + below(21), kDecimal, 10);
+            break;
+        case 1:
+            text += "0x" + digits(1 + below(17), kHex, 22);
+            break;
+        case 2:
+            text += digits(1, kDecimal, 10) + digits(below(17), kHex, 22) + "h";
+            break;
+        case 3: {
+            const std::size_t whole = 1 + below(18);
+            text +=
+                digits(whole, kDecimal, 10) + "." + digits(1 + below(20 - whole + 1), kDecimal, 10);
+            break;
+        }
+        case 4:
+            text += std::to_string(below(300)); // shift counts and small operands
+            break;
+        default:
+            text += digits(1 + below(3), kDecimal, 10);
+            break;
+        }
+        text += kOperators[below(std::size(kOperators))];
+    }
+    return text;
+}
+
+TEST(AgainstTheReference, RandomLiteralsBetweenOperatorsGiveTheSameValuesAndMessages) {
+    std::mt19937 random(20261230);
+    for (int i = 0; i < 40000 && !HasFailure(); ++i) {
+        ExpectAgreement(RandomLiteralText(random));
+    }
+}
+
 TEST(AgainstCopiedBrackets, RandomTextsGiveTheSameValuesAndMessages) {
     std::mt19937 random(20240611);
     for (int i = 0; i < 40000 && !HasFailure(); ++i) {
-        ExpectSameAsCopies(RandomText(random));
+        ExpectAgreement(RandomText(random));
     }
 }
 
@@ -55,10 +117,10 @@ TEST(AgainstCopiedBrackets, RandomTextsAtEveryDepthAroundTheInlineLimit) {
         const std::size_t depth = 60 + static_cast<std::size_t>(i % 10);
         const std::string opens(depth, '(');
         const std::string closes(depth, ')');
-        ExpectSameAsCopies(opens + text + closes);
-        ExpectSameAsCopies("1+" + opens + text + closes + "*2");
-        ExpectSameAsCopies(text + "+" + opens + "3" + closes);
-        ExpectSameAsCopies(opens + text); // every '(' of the nest lacks its ')'
+        ExpectAgreement(opens + text + closes);
+        ExpectAgreement("1+" + opens + text + closes + "*2");
+        ExpectAgreement(text + "+" + opens + "3" + closes);
+        ExpectAgreement(opens + text); // every '(' of the nest lacks its ')'
     }
 }
 
@@ -124,7 +186,7 @@ TEST(AgainstCopiedBrackets, ChosenTextsGiveTheSameValuesAndMessages) {
         "1+2.5q",
     };
     for (const char* text : texts) {
-        ExpectSameAsCopies(text);
+        ExpectAgreement(text);
     }
 }
 

@@ -127,6 +127,13 @@ const EvalCase kLiteralCases[] = {
     {"RealOfFifteenDigits", "12345678901.2345", Width::Both, Real(12345678901.2345)},
     {"RealOfFifteenDecimals", "0.123456789012345", Width::Both, Real(0.123456789012345)},
     {"RealOfSixteenDigits", "1234567890123.456", Width::Both, Real(1234567890123.456)},
+    // Past 15 digits the digits themselves need not be an exact double, and one division
+    // would be a double off.
+    {"RealOfSixteenDigitsBeyondExactIntegers", "95.74890682883607", Width::Both,
+     Real(95.74890682883607)},
+    {"RealOfSixteenDigitsWithThreeDecimals", "9648055014934.041", Width::Both,
+     Real(9648055014934.041)},
+    {"RealOfSeventeenDigits", "8771029154.4729896", Width::Both, Real(8771029154.4729896)},
     {"RealWithLeadingZeros", "0000000000000002.5", Width::Both, Real(2.5)},
     {"RealNeedingRoundingUp", "0.30000000000000004", Width::Both, Real(0.30000000000000004)},
     {"BlanksAndTabsBetweenTokens", " \t1 +\t2 ", Width::Both, Int(3)},

@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Changes one rule of the engine at a time and says which changes engine_tests lets through.
+
+    scripts/mutate-engine.py [--keep DIR] [--jobs N] [NAME...]
+
+The working tree is copied to a scratch folder (or DIR, kept afterwards), engine_tests is built
+there once as it stands (every test must pass), and then, for each change of MUTATIONS (or only
+those named), the one file is changed, engine_tests rebuilt and run, and the file put back. A
+change is caught when engine_tests fails (a crash or a hang counts); it survives when every test
+passes. The script ends with status 1 when a change survives, when a change's text is no longer
+in its file (the list has gone stale) or when a changed engine does not build: the list is kept
+true to the code, and every change in it must be caught. Run it before calling an engine change
+done; it takes a few minutes.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# (name, file, text as it stands, text with the rule changed). Each text occurs once in its file.
+MUTATIONS = [
+    # The operand of each operator is one operand of the next tighter level.
+    ("ShiftLeftOperandIsAFactor", "engine/TCalcExpr.cpp",
+     "    } else if constexpr (IsSumOperator(kOperator)) {\n        ParseProduct(scanner, right);",
+     "    } else if constexpr (IsSumOperator(kOperator)) {\n"
+     "        kOperator == TOKEN_SHL ? ParseFactor(scanner, right) : ParseProduct(scanner, right);"),
+    ("ShiftRightOperandIsAFactor", "engine/TCalcExpr.cpp",
+     "    } else if constexpr (IsSumOperator(kOperator)) {\n        ParseProduct(scanner, right);",
+     "    } else if constexpr (IsSumOperator(kOperator)) {\n"
+     "        kOperator == TOKEN_SHR ? ParseFactor(scanner, right) : ParseProduct(scanner, right);"),
+    ("XorOperandIsAProduct", "engine/TCalcExpr.cpp",
+     "    if constexpr (IsLowOperator(kOperator)) {\n        ParseSum(scanner, right);",
+     "    if constexpr (IsLowOperator(kOperator)) {\n"
+     "        kOperator == TOKEN_XOR ? ParseProduct(scanner, right) : ParseSum(scanner, right);"),
+    ("SumTermDropsItsProduct", "engine/TCalcExpr.cpp",
+     "        if (IsProductOperator(scanner.Peek())) {\n"
+     "            ApplyProductOperators(scanner, right); // the literal begins a product\n"
+     "        }\n",
+     ""),
+    ("RightShiftAlsoOfTheLowLevel", "engine/Tokens.h",
+     "token == '^' || token == TOKEN_XOR;", "token == '^' || token == TOKEN_XOR || token == TOKEN_SHR;"),
+    # Shifts and the conversion to integers.
+    ("ShiftCount64MaskedTo7Bits", "engine/CalcRules.h", "Bits(count) & 255u", "Bits(count) & 127u"),
+    ("ShiftCount32MaskedTo6Bits", "engine/CalcRules.h", "Bits(count) & 31u", "Bits(count) & 63u"),
+    ("FarRightShiftOfNegativeIsZero", "engine/CalcRules.h",
+     "return value < 0 ? T{-1} : T{0};", "return T{0};"),
+    ("ToIntegerRoundsToNearest", "engine/CalcRules.h",
+     "std::trunc(real)", "std::round(real)"),
+    ("OutOfRangeRealIsZero", "engine/CalcRules.h",
+     "    if (!(truncated >= -kLimit && truncated < kLimit)) {\n        return std::numeric_limits<T>::min();",
+     "    if (!(truncated >= -kLimit && truncated < kLimit)) {\n        return 0;"),
+    # Division, modulo and power.
+    ("DivisionTruncatesIntegers", "engine/ValueArithmetic.h",
+     "if (dividend % divisor == 0) {", "if (divisor != 0) {"),
+    ("RealZeroIsNoDivisorError", "engine/ValueArithmetic.h",
+     "return value.IsReal() ? value.dValue == 0.0 : value.nValue == 0;",
+     "return value.IsReal() ? false : value.nValue == 0;"),
+    ("NaNIsAZeroDivisor", "engine/ValueArithmetic.h",
+     "return value.IsReal() ? value.dValue == 0.0 : value.nValue == 0;",
+     "return value.IsReal() ? !(value.dValue < 0.0 || value.dValue > 0.0) : value.nValue == 0;"),
+    ("MostNegativeModuloMinusOneOverflows", "engine/ValueArithmetic.h",
+     "return b == -1 ? T{0} : static_cast<T>(a % b);", "return static_cast<T>(a % b);"),
+    ("PowerMultipliesByTheBaseOnly", "engine/CalcRules.h",
+     "result = Multiply(result, factor);", "result = Multiply(result, base);"),
+    ("RightNaNWinsOverLeft", "engine/CalcRules.h",
+     "    if (std::isnan(a)) {\n        return a;\n    }\n    if (std::isnan(b)) {\n        return b;\n    }",
+     "    if (std::isnan(b)) {\n        return b;\n    }\n    if (std::isnan(a)) {\n        return a;\n    }"),
+    ("OneToThePowerNaNIsNaN", "engine/CalcRules.h",
+     "if (exponent == 0.0 || base == 1.0) {", "if (exponent == 0.0) {"),
+    ("MinusOneToANegativePowerIsOne", "engine/CalcRules.h",
+     "return (Bits(exponent) & 1) != 0 ? T{-1} : T{1};", "return T{1};"),
+    ("ZeroToANegativePowerIsZero", "engine/CalcRules.h",
+     "return base == 0 ? std::numeric_limits<T>::min() : T{0};", "return T{0};"),
+    # Literals and tokens.
+    ("RealFastPathTo17Digits", "engine/ExprScanner.h",
+     "if ((point - start) + decimals <= 15) {", "if ((point - start) + decimals <= 17) {"),
+    ("HugeRealBelowOneIsInfinity", "engine/ExprScanner.h",
+     "return wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;",
+     "return std::numeric_limits<double>::infinity();"),
+    ("HexSuffixOnlyLowerCase", "engine/ExprScanner.h",
+     "return !AtEnd(p) && (*p == 'h' || *p == 'H') ? p + 1 : nullptr;",
+     "return !AtEnd(p) && *p == 'h' ? p + 1 : nullptr;"),
+    ("HexPrefixOnlyLowerCase", "engine/ExprScanner.h",
+     "        if (*p == 'x' || *p == 'X') {\n            if (p != start + 1",
+     "        if (*p == 'x') {\n            if (p != start + 1"),
+    ("DigitsBeforeANameFail", "engine/ExprScanner.h",
+     "return p; // a decimal integer; the x begins a name", "return nullptr;"),
+    ("XorOnlyInLowerCase", "engine/ExprScanner.h",
+     "(m_strIdentifier[0] | 0x20) == 'x'", "m_strIdentifier[0] == 'x'"),
+    ("LoneLessThanIsAShift", "engine/ExprScanner.h",
+     "if (AtEnd(p) || *p != c) {", "if (AtEnd(p)) {"),
+    ("UnknownIdentifierWithoutItsName", "engine/ExprScanner.h",
+     "kUnknownIdentifierFormat = \"Unknown Identifier: %s\";",
+     "kUnknownIdentifierFormat = \"Unknown Identifier: \";"),
+    ("TabIsNoBlank", "engine/CharClass.h", "    table['\\t'] = kBlank;\n", ""),
+    ("AnyByteEndsAnOperand", "engine/ExprScanner.h",
+     "ends[static_cast<std::size_t>(c)] = IsBinaryOperator(c) || c == ')';",
+     "ends[static_cast<std::size_t>(c)] = true;"),
+    ("PlainBracketReadTakesTheClose", "engine/ExprScanner.h",
+     "out.assign(m_pCursor, found);", "out.assign(m_pCursor, found + 1);"),
+    # Errors and their order.
+    ("LaterErrorReplacesTheFirst", "engine/ExprScanner.h",
+     "        if (!Failed()) {\n            FailInstead(failure);\n        }",
+     "        FailInstead(failure);"),
+    ("MessageLosesItsTail", "engine/ExprErr.cpp",
+     "out += format.substr(conversion + 2);", "out += format.substr(conversion + 1);"),
+    ("InlinePairLacksTheMissingBracket", "engine/TCalcExpr.cpp",
+     "        // be the first to lack a ')'.\n        FailMissingBracket(scanner);",
+     "        // be the first to lack a ')'."),
+    ("PlannedPairLacksTheMissingBracket", "engine/TCalcExpr.cpp",
+     "        if (!scanner.ReadPlanned(open, value)) {\n            FailMissingBracket(scanner);",
+     "        if (!scanner.ReadPlanned(open, value)) {"),
+    ("RaiseSyntaxErrorDoesNothing", "engine/TCalcExpr.cpp",
+     "Value&, Value&) {\n    scanner.Peek();\n    scanner.Fail();\n}",
+     "Value&, Value&) {\n    static_cast<void>(scanner);\n}"),
+    ("MinusOfARealInsideAComplementIsLost", "engine/PrefixChain.h",
+     "ToInteger<T>(m_bNegateOperand ? calc::FlipSign(value.dValue) : value.dValue)",
+     "ToInteger<T>(value.dValue)"),
+    # The paths that keep the stack shallow and the calls few.
+    ("LiteralShortcutsForDerivedClasses", "engine/TCalcExpr.cpp",
+     "const bool ownOperations = typeid(*this) == typeid(TCalcExpr);",
+     "const bool ownOperations = true;"),
+    ("ProductShortcutsForDerivedClasses", "engine/TCalcExpr.cpp",
+     "        if (!scanner.OwnOperations()) {\n            ApplyProductOperator(",
+     "        if (false) {\n            ApplyProductOperator("),
+    ("InlineLimitRaisedTo100000", "engine/TCalcExpr.cpp",
+     "constexpr std::size_t kInlineDepth = 64;", "constexpr std::size_t kInlineDepth = 100000;"),
+    ("PlanTakesAPairThatOnlyBeginsWithAPair", "engine/BracketPlan.h",
+     "m_brackets.back().open == inner.position + 1 &&\n"
+     "            m_brackets.back().close + 1 == close) {",
+     "m_brackets.back().open == inner.position + 1) {"),
+]
+
+TEST_TIMEOUT_SECONDS = 300
+
+
+def source_files(root):
+    listed = subprocess.run(
+        ["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+        check=True, capture_output=True).stdout.decode().split("\0")
+    return [path for path in listed if path and os.path.isfile(os.path.join(root, path))]
+
+
+def copy_tree(root, target):
+    for path in source_files(root):
+        destination = os.path.join(target, path)
+        os.makedirs(os.path.dirname(destination), exist_ok=True)
+        # A fresh time on every file, so that a kept build never takes an object built from a
+        # changed file for one built from this copy.
+        shutil.copy(os.path.join(root, path), destination)
+
+
+def build(source, build_dir, jobs):
+    result = subprocess.run(["cmake", "--build", build_dir, "--target", "engine_tests", "-j",
+                             str(jobs)], capture_output=True, text=True)
+    return result.returncode == 0, result.stdout + result.stderr
+
+
+def tests_pass(build_dir):
+    try:
+        result = subprocess.run([os.path.join(build_dir, "bin", "engine_tests"),
+                                 "--gtest_brief=1"], capture_output=True, text=True,
+                                timeout=TEST_TIMEOUT_SECONDS)
+    except subprocess.TimeoutExpired:
+        return False, "timed out"
+    if result.returncode == 0:
+        return True, ""
+    failed = [line for line in result.stdout.splitlines() if line.startswith("[  FAILED  ]")]
+    if failed:
+        return False, failed[0].removeprefix("[  FAILED  ] ").split(",")[0]
+    return False, "ended with status %d" % result.returncode
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--keep", help="scratch folder to use and keep")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("names", nargs="*", help="only these changes")
+    arguments = parser.parse_args()
+
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    known = {name for name, *_ in MUTATIONS}
+    unknown = [name for name in arguments.names if name not in known]
+    if unknown:
+        sys.exit("no such change: " + ", ".join(unknown))
+    chosen = [m for m in MUTATIONS if not arguments.names or m[0] in arguments.names]
+
+    scratch = arguments.keep or tempfile.mkdtemp(prefix="quorvel-mutate-")
+    source = os.path.join(scratch, "src")
+    build_dir = os.path.join(scratch, "build")
+    try:
+        shutil.rmtree(source, ignore_errors=True)
+        copy_tree(root, source)
+        # Optimised a little, so the random tests run quickly, and without debug information,
+        # so each change builds quickly.
+        subprocess.run(["cmake", "-S", source, "-B", build_dir, "-G", "Ninja",
+                        "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS_DEBUG=-O1",
+                        "-DQUORVEL_GUI=OFF", "-DQUORVEL_BENCH=OFF"],
+                       check=True, capture_output=True)
+        built, log = build(source, build_dir, arguments.jobs)
+        if not built:
+            print(log)
+            sys.exit("engine_tests does not build as the code stands")
+        passed, why = tests_pass(build_dir)
+        if not passed:
+            sys.exit("engine_tests fails as the code stands: " + why)
+
+        survived, broken = [], []
+        for name, path, before, after in chosen:
+            started = time.monotonic()
+            file_path = os.path.join(source, path)
+            with open(file_path, encoding="utf-8") as stream:
+                original = stream.read()
+            if original.count(before) != 1:
+                broken.append(name)
+                print("%-40s STALE: its text is not once in %s" % (name, path), flush=True)
+                continue
+            with open(file_path, "w", encoding="utf-8") as stream:
+                stream.write(original.replace(before, after))
+            try:
+                built, log = build(source, build_dir, arguments.jobs)
+                if not built:
+                    broken.append(name)
+                    outcome = "DOES NOT BUILD"
+                else:
+                    passed, why = tests_pass(build_dir)
+                    if passed:
+                        survived.append(name)
+                        outcome = "SURVIVED"
+                    else:
+                        outcome = "caught: " + why
+            finally:
+                with open(file_path, "w", encoding="utf-8") as stream:
+                    stream.write(original)
+            print("%-40s %s (%.0f s)" % (name, outcome, time.monotonic() - started), flush=True)
+
+        print("%d changes: %d caught, %d survived, %d stale or not building" % (
+            len(chosen), len(chosen) - len(survived) - len(broken), len(survived), len(broken)))
+        if survived or broken:
+            sys.exit(1)
+    finally:
+        if not arguments.keep:
+            shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
