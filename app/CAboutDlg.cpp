@@ -57,5 +57,9 @@ bool CAboutDlg::OnInitDialog() {
     if (m_stcVersion != nullptr) {
         m_stcVersion->setText(tr("Calculator Version %1").arg(QString::fromStdString(version)));
     }
+    // Tab goes from OK to the link, so the keyboard can open it.
+    if (m_btnOK != nullptr && m_link.IsAttached()) {
+        setTabOrder(m_btnOK, &m_link);
+    }
     return true;
 }

@@ -3,12 +3,12 @@
 #include "app/CQuorvelDlg.h"
 #include "app/FontWarmUp.h"
 #include "app/ProgramCatalogues.h"
+#include "controls/FocusFrameStyle.h"
 #include "controls/ProgramPalette.h"
 #include "services/ModuleDir.h"
 #include "services/StartupArguments.h"
 
 #include <QApplication>
-#include <QProxyStyle>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,14 +21,14 @@ namespace {
 
 // The menu bar's overflow button never shows (the bar holds one item), yet asking the style for
 // its arrow icon loads the image format plugins before the first picture; it gets no icon.
-class NoOverflowIconStyle : public QProxyStyle {
+class NoOverflowIconStyle : public FocusFrameStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (icon == SP_ToolBarHorizontalExtensionButton) {
             return {};
         }
-        return QProxyStyle::standardIcon(icon, option, widget);
+        return FocusFrameStyle::standardIcon(icon, option, widget);
     }
 };
 
@@ -53,19 +53,42 @@ int PrintAndExit(const std::string& text) {
 
 // While the application object connects to the window system, a failure to do so is the
 // toolkit's fatal error, which aborts. It ends the program with the one line instead; the
-// toolkit's own messages before it say why the display could not be used.
+// toolkit's own messages before it say why the display could not be used, and which of its
+// platforms it tried: the handler notes them for the line. The toolkit's handler takes no data
+// of its own, so what it notes lives here, for the few moments of the connection.
 QtMessageHandler previousMessageHandler = nullptr;
+bool triedWayland = false;
+bool triedX11 = false;
+
+const char* GetEnv(const char* name) {
+    return std::getenv(name);
+}
 
 void ReportDisplayFailure(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     if (type != QtFatalMsg) {
+        // "Could not load the Qt platform plugin "wayland" in "" even though it was found."
+        if (message.contains(QLatin1String("platform plugin \"wayland"))) {
+            triedWayland = true;
+        } else if (message.contains(QLatin1String("platform plugin \"xcb\""))) {
+            triedX11 = true;
+        }
         if (previousMessageHandler != nullptr) {
             previousMessageHandler(type, context, message);
         }
         return;
     }
-    const char* display = std::getenv("DISPLAY");
-    Print(stderr, NoDisplayLine(display != nullptr ? display : ""));
+    DisplayAttempt tried;
+    tried.wayland = triedWayland;
+    if (triedWayland) {
+        tried.waylandSocket = WaylandSocketText(GetEnv);
+    }
+    const char* display = GetEnv("DISPLAY");
+    // An X display that nobody named was tried only as the toolkit's last resort.
+    if ((triedX11 || !triedWayland) && display != nullptr) {
+        tried.x11Display = display;
+    }
+    Print(stderr, NoDisplayLine(tried));
     std::_Exit(1);
 }
 
@@ -80,8 +103,8 @@ int CQuorvelApp::Run(int argc, char** argv) {
     case StartupRequest::RunWindow:
         break;
     }
-    if (!DisplayIsNamed([](const char* name) { return std::getenv(name); }, argc, argv)) {
-        Print(stderr, NoDisplayLine(""));
+    if (!DisplayIsNamed(GetEnv, argc, argv)) {
+        Print(stderr, NoDisplayLine({}));
         return 1;
     }
     m_argc = argc;

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -31,6 +32,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 CQuorvelDlg* g_pMainDlg = nullptr;
 
@@ -135,8 +139,6 @@ bool CQuorvelDlg::OnInitDialog() {
     SetUpMenu();
     connect(m_chkCopyResult, &QCheckBox::clicked, this, [this] { OnCopyResult(); });
     connect(m_chkShowDetail, &QCheckBox::clicked, this, [this] { OnShowDetail(); });
-    // The other-formats lines align on the tab stops a dialog's edit box has: every 32 units.
-    m_edtOtherFormats->setTabStopDistance(MapDialogRect(0, 0, 32, 0).width());
 
     m_chkCopyResult->setChecked(ReadOption(kCopyResultKey, kCopyResultDefault));
     m_chkShowDetail->setChecked(ReadOption(kShowDetailKey, kShowDetailDefault));
@@ -293,7 +295,23 @@ void CQuorvelDlg::OnCalculate() {
 }
 
 void CQuorvelDlg::ShowOtherFormats(const Calculation& calculation) {
-    m_edtOtherFormats->setPlainText(DisplayedOtherFormats(calculation));
+    const QString text = DisplayedOtherFormats(calculation);
+    AlignOtherFormats(text);
+    m_edtOtherFormats->setPlainText(text);
+}
+
+void CQuorvelDlg::AlignOtherFormats(const QString& text) {
+    // Each line is a label, a tab and ": value". A dialog's edit box stops every 32 units; the
+    // stop moves out past the widest label at the box's font, so every colon stands on it and
+    // the text stays exactly as it is copied.
+    const QFontMetricsF metrics(m_edtOtherFormats->font());
+    qreal widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line.section(u'\t', 0, 0)));
+    }
+    const qreal stop = MapDialogRect(0, 0, 32, 0).width();
+    const qreal needed = std::ceil(widest + metrics.horizontalAdvance(u' '));
+    m_edtOtherFormats->setTabStopDistance(std::max(stop, needed));
 }
 
 void CQuorvelDlg::OnCopyResult() {

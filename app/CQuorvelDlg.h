@@ -88,6 +88,8 @@ private:
     // The window's height changes through its client area, so a menu bar above it stays put.
     void SetWindowHeight(int height);
     void Collapse();
+    // Sets the other-formats box's tab stop so that the colons of text's lines line up.
+    void AlignOtherFormats(const QString& text);
     // Whether Tab stops on the other-formats box: only while the window shows it.
     void SetOtherFormatsTabStop(bool on);
 

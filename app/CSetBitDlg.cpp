@@ -37,6 +37,19 @@ void CSetBitDlg::DoDataExchange(bool saveAndValidate) {
 
 bool CSetBitDlg::OnInitDialog() {
     CSimpleDlg::OnInitDialog();
+    // The choice is one Tab away from OK, which has the focus when the dialog opens; Cancel
+    // comes after it.
+    QWidget* previous = m_btnOK;
+    for (int index = 0; index < kRadioCount && previous != nullptr; ++index) {
+        QWidget* radio = GetDlgItem(kFirstRadioId + index);
+        if (radio != nullptr) {
+            setTabOrder(previous, radio);
+            previous = radio;
+        }
+    }
+    if (previous != nullptr && m_btnCancel != nullptr) {
+        setTabOrder(previous, m_btnCancel);
+    }
     return true;
 }
 

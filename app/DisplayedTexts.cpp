@@ -19,14 +19,14 @@ constexpr const char* kFormatsContext = "OtherFormats";
 // The catalogue tools find the engine's words here; the asserts keep them the engine's own.
 static_assert(std::string_view(kExpressionError) ==
               QT_TRANSLATE_NOOP("Calculation", "Expression Error"));
-static_assert(std::string_view(kMissingCloseMessage) ==
-              QT_TRANSLATE_NOOP("Calculation", "缺少')'"));
 static_assert(std::string_view(kNotEnoughMemory) ==
               QT_TRANSLATE_NOOP("Calculation", "Not Enough Memory"));
 static_assert(std::string_view(kExpressionPrompt) ==
               QT_TRANSLATE_NOOP("Calculation", "Please enter an expression, such as: 3.14*(1+3)"));
 
-// The evaluator keeps these two to itself; a test of this file checks that they are its words.
+// The evaluator builds or keeps these to itself; a test of this file checks that they are its
+// words.
+constexpr const char* kMissingCloseMessage = QT_TRANSLATE_NOOP("Calculation", "缺少')'");
 constexpr std::array kArithmeticMessages{
     QT_TRANSLATE_NOOP("Calculation", "Divide By Zero Error"),
     // With the blank the engine gives it.
@@ -34,7 +34,7 @@ constexpr std::array kArithmeticMessages{
 };
 
 constexpr std::string_view kUnknownIdentifier = "Unknown Identifier: ";
-constexpr const char* kUnknownIdentifierFormat =
+constexpr const char* kUnknownIdentifierTranslated =
     QT_TRANSLATE_NOOP("Calculation", "Unknown Identifier: %1");
 
 constexpr std::array kFormatLabels{
@@ -65,7 +65,7 @@ QString DisplayedResultText(const Calculation& calculation) {
     }
     if (text.starts_with(kUnknownIdentifier)) {
         // The name is the user's own text and stays as typed.
-        return QCoreApplication::translate(kMessageContext, kUnknownIdentifierFormat)
+        return QCoreApplication::translate(kMessageContext, kUnknownIdentifierTranslated)
             .arg(FromUtf8(text.substr(kUnknownIdentifier.size())));
     }
     if (text == kExpressionError || text == kMissingCloseMessage || text == kNotEnoughMemory ||

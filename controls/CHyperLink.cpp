@@ -2,12 +2,15 @@
 
 #include "controls/CHyperLinkAccessible.h"
 #include "controls/CentreWindowByFrame.h"
+#include "controls/FocusFrameStyle.h"
 #include "resources/DialogTemplate.h"
 #include "services/UrlLauncher.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,6 +82,9 @@ CHyperLink::CHyperLink(QWidget* parent)
         (QAccessible::installFactory(&CHyperLinkAccessible::Create), true);
     static_cast<void>(accessibleAsLink);
     setTextFormat(Qt::PlainText);
+    // Tab reaches the link, so it can be opened from the keyboard; a click opens it without
+    // moving the focus, so Enter stays with the dialog's default button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 CHyperLink::~CHyperLink() = default;
@@ -119,8 +125,9 @@ void CHyperLink::FitWindowToText() {
     int bottom = top + frame.height();
 
     const QFontMetrics metrics(m_linkFont);
-    const int textWidth = metrics.horizontalAdvance(text());
-    const int textHeight = metrics.height();
+    // The text with room around it for the focus frame, which would otherwise cover its edges.
+    const int textWidth = metrics.horizontalAdvance(text()) + 2 * kFocusMarginX;
+    const int textHeight = metrics.height() + 2 * kFocusMarginY;
 
     const Qt::Alignment align = alignment();
     if (align & Qt::AlignVCenter) {
@@ -240,11 +247,40 @@ Qt::Alignment CHyperLink::AlignmentFromStyle(unsigned templateStyle) {
 
 void CHyperLink::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    // The hover look follows where the cursor really is now, not the enter/leave history.
-    const bool hovered = rect().contains(mapFromGlobal(QCursor::pos()));
-    painter.setPen(TextColor(hovered));
+    // The hover look follows the pointer's enter and leave events. The global cursor position
+    // is no guide: on Wayland it is where the last motion was, and a pointer that enters or
+    // leaves in one step has made no motion over the link.
+    painter.setPen(TextColor(underMouse()));
     painter.setFont(m_linkFont);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, text());
+    painter.drawText(rect().adjusted(kFocusMarginX, kFocusMarginY, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop, text());
+    if (hasFocus()) {
+        FocusFrameStyle::DrawFocusFrame(&painter, rect(), palette());
+    }
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* event) {
+    // Space or Enter opens the focused link, as a click does; Enter does not reach the
+    // dialog's default button then.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        const int key = event->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            OnLinkClicked();
+            return;
+        }
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CHyperLink::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void CHyperLink::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void CHyperLink::enterEvent(QEnterEvent* event) {

@@ -1,6 +1,7 @@
 // A static text of a dialog turned into a web link: drawn in link colours with an underlined
 // font, a pointing hand over it, the address as its tooltip, the hover colour while the mouse is
-// over it, and a click that opens the address in the browser and marks the link visited.
+// over it, and a click that opens the address in the browser and marks the link visited. Tab
+// reaches it, and Space or Enter opens it then.
 //
 // The control is made for a template's static text and then attached (PreSubclassWindow) when
 // the dialog binds it; the accessors that change the look act at once on an attached control and
@@ -26,6 +27,9 @@ public:
     using Launcher = std::function<int(const std::string& address, int showCommand)>;
 
     static constexpr QRgb kDisabledColor = 0x808080;
+    // The room between the text and the control's edges, where the focus frame is drawn.
+    static constexpr int kFocusMarginX = 2;
+    static constexpr int kFocusMarginY = 1;
 
     explicit CHyperLink(QWidget* parent = nullptr);
     ~CHyperLink() override;
@@ -57,8 +61,8 @@ public:
     void SetFitToText(bool fit = true);
     bool IsFitToText() const { return m_bFitToText; }
 
-    // Shrinks (or grows) the control to its text as its alignment says; nothing before the
-    // control is attached or with fit-to-text off.
+    // Shrinks (or grows) the control to its text and the focus frame's margins as its alignment
+    // says; nothing before the control is attached or with fit-to-text off.
     void FitWindowToText();
 
     // The colour the text is drawn in: disabled grey before the hover colour before the visited
@@ -79,6 +83,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     virtual void OnLinkClicked();
     virtual void ShowOpenError(int launchCode);

@@ -392,6 +392,9 @@ void CMenuEx::MeasureMenuItem(MeasureItemRecord& record) {
     }
     record.itemWidth += rcImage.width();
     record.itemHeight += rcImage.height();
+    // A large desktop font needs taller items than the image does; the text keeps a pixel
+    // above and below it.
+    record.itemHeight = std::max(record.itemHeight, QFontMetrics(MenuTextFont()).height() + 2);
 }
 
 void CMenuEx::SetTreeColor(QColor CMenuEx::*field, QColor color) {

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -137,7 +139,12 @@ void CSimpleDlg::ApplyDialogLook() {
 
 QFont CSimpleDlg::DialogFont() {
     QFont dialogFont = QApplication::font();
-    dialogFont.setPointSize(9);
+    // A desktop that sets its font (Plasma's general font, a GTK theme's) gives its size with
+    // it, and people who need large text set it there; the toolkit's own default font carries
+    // no size of its own, and then the templates' 9 points hold.
+    if ((dialogFont.resolveMask() & QFont::SizeResolved) == 0) {
+        dialogFont.setPointSize(kTemplatePointSize);
+    }
     return dialogFont;
 }
 
@@ -271,7 +278,8 @@ void CSimpleDlg::BuildControls() {
             widget->setAttribute(Qt::WA_TransparentForMouseEvents);
             widget->setFocusPolicy(Qt::NoFocus);
             widget->lower();
-        } else if (control.style & kTabStop) {
+        } else if ((control.style & kTabStop) || control.kind == ControlKind::RadioButton) {
+            // A group of radio buttons is one stop, at its checked button (KeepRadioTabStops).
             widget->setFocusPolicy(Qt::StrongFocus);
             if (previousTabStop != nullptr) {
                 setTabOrder(previousTabStop, widget);
@@ -286,6 +294,7 @@ void CSimpleDlg::BuildControls() {
     }
 
     NameBoxesByTheirLabels(created);
+    GroupRadioButtons(created);
 
     if (auto* ok = GetDlgItemAs<QPushButton>(IDOK)) {
         connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -335,12 +344,87 @@ void CSimpleDlg::NameBoxesByTheirLabels(
     }
 }
 
+void CSimpleDlg::GroupRadioButtons(
+    const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created) {
+    for (const auto& [control, widget] : created) {
+        auto* radio = qobject_cast<QRadioButton*>(widget);
+        if (radio == nullptr) {
+            continue;
+        }
+        // A radio button framed by a group box becomes its child, so a screen reader names the
+        // group with the button; the box then takes the clicks on its buttons.
+        for (const auto& [other, otherWidget] : created) {
+            if (other->kind == ControlKind::GroupBox &&
+                otherWidget->geometry().contains(radio->geometry())) {
+                const QRect place = radio->geometry().translated(-otherWidget->pos());
+                const bool hidden = radio->isHidden();
+                radio->setParent(otherWidget);
+                radio->setGeometry(place);
+                radio->setHidden(hidden);
+                otherWidget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+                break;
+            }
+        }
+        connect(radio, &QRadioButton::toggled, this, [this, radio] { KeepRadioTabStops(radio); });
+        radio->installEventFilter(this);
+        KeepRadioTabStops(radio);
+    }
+}
+
+bool CSimpleDlg::eventFilter(QObject* watched, QEvent* event) {
+    auto* radio = qobject_cast<QRadioButton*>(watched);
+    if (radio == nullptr || event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    // The arrow keys choose the next or the previous button of the group in its order, and
+    // come round at its ends, whatever the buttons' places.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int step = 0;
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) {
+            step = 1;
+        } else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) {
+            step = -1;
+        }
+    }
+    const QList<QRadioButton*> group =
+        radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (step == 0 || group.size() < 2) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto count = group.size();
+    qsizetype at = group.indexOf(radio);
+    for (qsizetype tries = 1; tries < count; ++tries) {
+        at = (at + step + count) % count;
+        QRadioButton* next = group[at];
+        if (next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    return true;
+}
+
+void CSimpleDlg::KeepRadioTabStops(QWidget* radio) {
+    // Tab reaches a group of radio buttons at its checked one, or at its first while none is
+    // checked; the arrow keys move the choice within the group.
+    const QList<QRadioButton*> group =
+        radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto checked = std::find_if(group.begin(), group.end(),
+                                      [](const QRadioButton* r) { return r->isChecked(); });
+    const QRadioButton* stop = checked != group.end() ? *checked : group.value(0);
+    for (QRadioButton* member : group) {
+        member->setFocusPolicy(member == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 QWidget* CSimpleDlg::GetDlgItem(int id) const {
     if (m_client == nullptr) {
         return nullptr;
     }
-    return m_client->findChild<QWidget*>(QStringLiteral("control%1").arg(id),
-                                         Qt::FindDirectChildrenOnly);
+    // Radio buttons sit in their group box, so the search goes below the client area.
+    return m_client->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
 }
 
 bool CSimpleDlg::Create() {

@@ -46,7 +46,10 @@ public:
     // Dialog units to pixels with the dialog's font, as a template's layout is computed.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     QPoint DialogBaseUnits() const;
-    // The font every dialog shows its texts in: the system's font at 9 points.
+    // The point size the templates are laid out for.
+    static constexpr int kTemplatePointSize = 9;
+    // The font every dialog shows its texts in: the desktop's font, at its size when the desktop
+    // sets one and at 9 points otherwise. The layout follows it, as dialog units do.
     static QFont DialogFont();
 
     // The widget the controls sit on; a menu bar, when there is one, sits above it.
@@ -71,6 +74,8 @@ protected:
     QString TemplateText(const char* text) const;
 
     bool event(QEvent* event) override;
+    // The arrow keys on a radio button move the choice within its group.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QRect MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy);
@@ -79,6 +84,9 @@ private:
     // announces: from its label, or from the group box around it.
     void
     NameBoxesByTheirLabels(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
+    // Puts radio buttons into the group boxes that frame them, and keeps each group one Tab stop.
+    void GroupRadioButtons(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
+    void KeepRadioTabStops(QWidget* radio);
     void ApplyDialogLook();
     void FollowIconTheme();
 

@@ -1,5 +1,6 @@
 #include "controls/CSmartCombo.h"
 
+#include "controls/FirstLineValidator.h"
 #include "resources/ProgramImages.h"
 #include "services/HistoryList.h"
 
@@ -27,6 +28,8 @@ CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
     // The list keeps the history's order, and Enter calculates rather than adding an item.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // A pasted or dropped line keeps its text up to its line break, so Enter calculates it.
+    setValidator(new FirstLineValidator(this));
     const RawImage raw = ButtonBitmapImage();
     m_buttonImage = QPixmap::fromImage(
         QImage(raw.pixels, raw.width, raw.height, raw.width * raw.channels, QImage::Format_RGB888));

@@ -17,6 +17,7 @@ quorvel_test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
     clang-format-14 desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
     at-spi2-core python3-pyatspi dbus-daemon
+    qt6-wayland sway wayvnc wtype grim wl-clipboard
 )
 
 ensure_packages() {

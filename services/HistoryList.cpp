@@ -61,7 +61,14 @@ bool HistoryList::SaveHistory(const std::string& path) const {
     }
     std::string content;
     for (const std::string& entry : m_entries) {
-        content += entry;
+        // A line break inside an entry would turn it into two when the file is read back, so
+        // the entry ends at its first one; what is left of nothing is no line at all.
+        const std::string_view line =
+            std::string_view(entry).substr(0, entry.find_first_of("\r\n"));
+        if (line.empty()) {
+            continue;
+        }
+        content += line;
         content += "\r\n";
     }
     return ReplaceFileAtomically(path, content);

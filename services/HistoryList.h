@@ -29,8 +29,9 @@ public:
     // lost to the entries of this run.
     void LoadHistory(const std::string& path);
 
-    // Replaces the file at path atomically with the entries; false when it was left as it was,
-    // also when an earlier LoadHistory could not read the file that was there.
+    // Replaces the file at path atomically with the entries, each cut at its first CR or LF (one
+    // left empty is not written); false when it was left as it was, also when an earlier
+    // LoadHistory could not read the file that was there.
     bool SaveHistory(const std::string& path) const;
 
     // The index of the first entry that begins with text (byte for byte), or -1.

@@ -85,9 +85,34 @@ bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int a
            IsSet(getEnv("WAYLAND_SOCKET"));
 }
 
-std::string NoDisplayLine(std::string_view display) {
-    const std::string what = display.empty() ? std::string("no display found")
-                                             : "cannot open the display " + std::string(display);
+std::string WaylandSocketText(const std::function<const char*(const char*)>& getEnv) {
+    const char* handed = getEnv("WAYLAND_SOCKET");
+    if (IsSet(handed)) {
+        return "WAYLAND_SOCKET=" + std::string(handed);
+    }
+    const char* named = getEnv("WAYLAND_DISPLAY");
+    const std::string display = IsSet(named) ? named : "wayland-0";
+    if (display.front() == '/') {
+        return display;
+    }
+    const char* runtimeDir = getEnv("XDG_RUNTIME_DIR");
+    if (!IsSet(runtimeDir)) {
+        return display + " (XDG_RUNTIME_DIR not set)";
+    }
+    return std::string(runtimeDir) + "/" + display;
+}
+
+std::string NoDisplayLine(const DisplayAttempt& tried) {
+    const bool x11 = !tried.x11Display.empty();
+    if (tried.wayland) {
+        const std::string what = "cannot open the Wayland display " + tried.waylandSocket +
+                                 (x11 ? " nor the X display " + tried.x11Display : "");
+        return "quorvel: " + what +
+               "; run it in a desktop session, with WAYLAND_DISPLAY and XDG_RUNTIME_DIR naming "
+               "the socket of a running compositor, or use quorvel-eval on the command line\n";
+    }
+    const std::string what =
+        x11 ? "cannot open the display " + tried.x11Display : std::string("no display found");
     return "quorvel: " + what +
            "; run it in a desktop session, under a virtual one (xvfb-run -a quorvel), or use "
            "quorvel-eval on the command line\n";

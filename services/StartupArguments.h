@@ -30,6 +30,18 @@ extern const std::string_view kStartupUsage;
 bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int argc,
                     const char* const* argv);
 
-// The one line said when there is no display to show the window on; display is what DISPLAY
-// named, when it named one that could not be opened.
-std::string NoDisplayLine(std::string_view display);
+// The displays the toolkit tried to open at start-up and could not.
+struct DisplayAttempt {
+    bool wayland = false;      // a Wayland compositor was tried
+    std::string waylandSocket; // its socket, as WaylandSocketText names it
+    std::string x11Display;    // the X display DISPLAY named, when an X display was tried
+};
+
+// Where the toolkit looks for the compositor: the socket WAYLAND_SOCKET hands over, or
+// WAYLAND_DISPLAY (wayland-0 when unset) in XDG_RUNTIME_DIR unless it is a path of its own.
+// getEnv gives a variable's value, nullptr when it is not set.
+std::string WaylandSocketText(const std::function<const char*(const char*)>& getEnv);
+
+// The one line said when there is no display to show the window on: it names the Wayland
+// socket and the X display that were tried, and advice that fits them.
+std::string NoDisplayLine(const DisplayAttempt& tried);

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,5 +141,57 @@ TEST_F(AboutFixture, OkClosesTheBox) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+// The box from the keyboard: it opens with OK focused, Tab goes to the link and back, and a key
+// on the link opens it while Enter anywhere else is OK.
+struct AboutKeysCase {
+    const char* name;
+    std::vector<Qt::Key> keys; // pressed on whatever has the focus
+    bool linkFocused;
+    bool opened;
+    bool closed;
+};
+
+void PrintTo(const AboutKeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AboutKeys : public AboutFixture, public testing::WithParamInterface<AboutKeysCase> {};
+
+TEST_P(AboutKeys, TabReachesTheLinkWhichSpaceAndEnterOpen) {
+    const AboutKeysCase& c = GetParam();
+    CAboutDlg dialog;
+    std::vector<std::string> opened;
+    dialog.Link().SetLauncher([&opened](const std::string& address, int) {
+        opened.push_back(address);
+        return 42;
+    });
+    ASSERT_TRUE(dialog.Create());
+    dialog.open();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_EQ(dialog.focusWidget(), dialog.GetDlgItem(IDOK));
+    for (const Qt::Key key : c.keys) {
+        QTest::keyClick(dialog.focusWidget(), key);
+    }
+    EXPECT_EQ(dialog.focusWidget() == &dialog.Link(), c.linkFocused);
+    EXPECT_EQ(opened, c.opened ? std::vector<std::string>{"http://quorvel.example/"}
+                               : std::vector<std::string>{});
+    EXPECT_EQ(!dialog.isVisible(), c.closed);
+    if (c.closed) {
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AboutKeys,
+    testing::Values(
+        AboutKeysCase{"EnterOnOkCloses", {Qt::Key_Return}, false, false, true},
+        AboutKeysCase{"TabGoesToTheLink", {Qt::Key_Tab}, true, false, false},
+        AboutKeysCase{"SpaceOpensTheLink", {Qt::Key_Tab, Qt::Key_Space}, true, true, false},
+        AboutKeysCase{"EnterOpensTheLink", {Qt::Key_Tab, Qt::Key_Return}, true, true, false},
+        AboutKeysCase{
+            "TabComesBackToOk", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, false, false, true}),
+    [](const testing::TestParamInfo<AboutKeysCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "services/ProfileFile.h"
 #include "tests/support/IconThemeStandIn.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,6 +25,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -34,6 +39,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -225,6 +231,55 @@ TEST_F(MainWindowTest, OtherFormatsFillEvenWhileHidden) {
     EXPECT_EQ(OtherFormats(), "Decimal\t: 65\nHex\t: 0x41\nOctal\t: 101\nBinary\t: 1000001\n"
                               "Character\t: 'A'");
 }
+
+struct AlignCase {
+    const char* name;
+    const char* family;
+    int pointSize;
+    const char* bit;
+};
+
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AlignTest : public MainWindowTest, public testing::WithParamInterface<AlignCase> {};
+
+// Where the box's own layout puts the colon of each of the five lines.
+TEST_P(AlignTest, EveryColonOfTheOtherFormatsStandsAtTheSamePlace) {
+    const AlignCase& c = GetParam();
+    WriteFile("config.ini", std::string("[Option]\r\nShowDetail=1\r\nBit=") + c.bit + "\r\n");
+    Start();
+    auto* box = Dlg().GetDlgItemAs<QPlainTextEdit>(1013);
+    box->setFont(QFont(QString::fromUtf8(c.family), c.pointSize));
+    Calculate("-1");
+    QTextDocument* document = box->document();
+    ASSERT_EQ(document->blockCount(), 5);
+    std::vector<qreal> colons;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // Asking for the block's place lays it out.
+        document->documentLayout()->blockBoundingRect(block);
+        const int colon = static_cast<int>(block.text().indexOf(u':'));
+        ASSERT_GT(colon, 0) << block.text().toStdString();
+        ASSERT_GT(block.layout()->lineCount(), 0);
+        colons.push_back(block.layout()->lineAt(0).cursorToX(colon));
+    }
+    for (std::size_t line = 1; line < colons.size(); ++line) {
+        EXPECT_DOUBLE_EQ(colons[line], colons[0]) << "line " << line + 1;
+    }
+    // The labels keep clear of the colons.
+    const QFontMetricsF metrics(box->font());
+    EXPECT_GT(colons[0], metrics.horizontalAdvance(QStringLiteral("Character")));
+    // The text is the one copied, tabs and all.
+    EXPECT_TRUE(OtherFormats().startsWith(QStringLiteral("Decimal\t: -1\nHex\t: 0xFFFF")));
+}
+
+INSTANTIATE_TEST_SUITE_P(CQuorvelDlg, AlignTest,
+                         testing::Values(AlignCase{"Sans9Bits64", "DejaVu Sans", 9, "64"},
+                                         AlignCase{"Sans9Bits32", "DejaVu Sans", 9, "32"},
+                                         AlignCase{"Serif16Bits64", "DejaVu Serif", 16, "64"},
+                                         AlignCase{"Serif16Bits32", "DejaVu Serif", 16, "32"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, UntickedCopyLeavesTheClipboard) {
     WriteFile("config.ini", "[Option]\r\nCopyResult=0\r\n");

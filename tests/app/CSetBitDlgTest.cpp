@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -98,18 +99,117 @@ TEST(CSetBitDlg, EscapeCancelsAndTakesTheChoiceBack) {
     EXPECT_EQ(dialog.GetBit(), 32);
 }
 
-TEST(CSetBitDlg, TabMovesOnlyBetweenOkAndCancel) {
+// The dialog as a keyboard user works it: it opens with OK focused, then the keys.
+struct KeyboardCase {
+    const char* name;
+    int preset;
+    std::vector<int> keys; // pressed on whatever has the focus
+    int focused;           // the control id that has the focus then
+    int endKey;            // Return or Escape
+    int result;
+    int width;
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const KeyboardCase kKeyboardCases[] = {
+    {"TabFromOkReachesTheCheckedButton", 1, {Qt::Key_Tab}, 1002, Qt::Key_Return, IDOK, 64},
+    {"DownChoosesTheNextWidth", 0, {Qt::Key_Tab, Qt::Key_Down}, 1002, Qt::Key_Return, IDOK, 64},
+    {"UpChoosesTheWidthAbove", 1, {Qt::Key_Tab, Qt::Key_Up}, 1001, Qt::Key_Return, IDOK, 32},
+    {"RightChoosesTheNextWidthToo",
+     0,
+     {Qt::Key_Tab, Qt::Key_Right},
+     1002,
+     Qt::Key_Return,
+     IDOK,
+     64},
+    {"LeftChoosesTheWidthAboveToo", 1, {Qt::Key_Tab, Qt::Key_Left}, 1001, Qt::Key_Return, IDOK, 32},
+    // In the group's order, coming round at its ends.
+    {"DownFromTheLastComesRoundToTheFirst",
+     1,
+     {Qt::Key_Tab, Qt::Key_Down},
+     1001,
+     Qt::Key_Return,
+     IDOK,
+     32},
+    {"UpFromTheFirstComesRoundToTheLast",
+     0,
+     {Qt::Key_Tab, Qt::Key_Up},
+     1002,
+     Qt::Key_Return,
+     IDOK,
+     64},
+    {"EscapeAfterAChoiceCancels",
+     0,
+     {Qt::Key_Tab, Qt::Key_Down},
+     1002,
+     Qt::Key_Escape,
+     IDCANCEL,
+     64},
+    {"TheGroupIsOneStopBeforeCancel",
+     0,
+     {Qt::Key_Tab, Qt::Key_Tab},
+     IDCANCEL,
+     Qt::Key_Return,
+     IDCANCEL,
+     32},
+    {"TabComesBackToOk",
+     1,
+     {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},
+     IDOK,
+     Qt::Key_Return,
+     IDOK,
+     64},
+    {"ShiftTabFromOkGoesToCancel", 0, {Qt::Key_Backtab}, IDCANCEL, Qt::Key_Escape, IDCANCEL, 32},
+    {"WithNoneCheckedTabReachesTheFirst", -1, {Qt::Key_Tab}, 1001, Qt::Key_Return, IDOK, 64},
+};
+
+class KeyboardTest : public testing::TestWithParam<KeyboardCase> {};
+
+TEST_P(KeyboardTest, WorksTheDialogAsARadioGroup) {
+    const KeyboardCase& c = GetParam();
+    CSetBitDlg dialog;
+    dialog.m_nBit = c.preset;
+    QWidget* opened = nullptr;
+    QWidget* focused = nullptr;
+    const int result = RunWith(dialog, [&](CSetBitDlg& shown) {
+        shown.activateWindow();
+        if (!QTest::qWaitForWindowActive(&shown)) {
+            shown.done(QDialog::Rejected + 7);
+            return;
+        }
+        opened = shown.focusWidget();
+        for (const int key : c.keys) {
+            QTest::keyClick(shown.focusWidget(), static_cast<Qt::Key>(key));
+        }
+        focused = shown.focusWidget();
+        QTest::keyClick(shown.focusWidget(), static_cast<Qt::Key>(c.endKey));
+        // A dialog the keys did not end ends here, so the test fails instead of waiting.
+        if (shown.isVisible()) {
+            shown.done(QDialog::Rejected + 7);
+        }
+    });
+    EXPECT_EQ(opened, dialog.GetDlgItem(IDOK));
+    EXPECT_EQ(focused, dialog.GetDlgItem(c.focused))
+        << (focused != nullptr ? focused->objectName().toStdString() : "nothing");
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(dialog.GetBit(), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(CSetBitDlg, KeyboardTest, testing::ValuesIn(kKeyboardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader finds the two buttons inside the group that names them.
+TEST(CSetBitDlg, TheRadioButtonsLieInTheirNamedGroup) {
     CSetBitDlg dialog;
     ASSERT_TRUE(dialog.Create());
-    dialog.show();
-    auto* ok = dialog.GetDlgItemAs<QPushButton>(IDOK);
-    auto* cancel = dialog.GetDlgItemAs<QPushButton>(IDCANCEL);
-    ok->setFocus();
-    ASSERT_EQ(dialog.focusWidget(), ok);
-    QTest::keyClick(ok, Qt::Key_Tab);
-    EXPECT_EQ(dialog.focusWidget(), cancel);
-    QTest::keyClick(cancel, Qt::Key_Tab);
-    EXPECT_EQ(dialog.focusWidget(), ok);
+    for (int index = 0; index < CSetBitDlg::kRadioCount; ++index) {
+        const auto* group = qobject_cast<QGroupBox*>(Radio(dialog, index)->parentWidget());
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), QString::fromUtf8("整数位数"));
+    }
 }
 
 } // namespace

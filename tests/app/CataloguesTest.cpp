@@ -204,8 +204,10 @@ protected:
         ExpectText(QStringLiteral("caption"), dialog.windowTitle(), caption);
         const DialogTemplate* dialogTemplate = FindDialogTemplate(TemplateIdOf(dialog));
         ASSERT_NE(dialogTemplate, nullptr);
-        const QList<QWidget*> controls =
-            dialog.ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        // Radio buttons sit inside the group box that frames them, so every level is searched;
+        // a control comes before the widgets inside it.
+        const QWidget* client = dialog.ClientArea();
+        const QList<QWidget*> controls = client->findChildren<QWidget*>();
         for (const ControlTemplate& control : dialogTemplate->controls) {
             if (*control.text == '\0' ||
                 std::find(filledIn.begin(), filledIn.end(), control.id) != filledIn.end()) {
@@ -215,7 +217,7 @@ protected:
             const QPoint place =
                 dialog.MapDialogRect(control.x, control.y, control.cx, control.cy).topLeft();
             const auto found = std::find_if(controls.begin(), controls.end(), [&](QWidget* widget) {
-                return widget->pos() == place;
+                return widget->mapTo(client, QPoint(0, 0)) == place;
             });
             const QWidget* widget = found != controls.end() ? *found : nullptr;
             ExpectFits(QString::fromUtf8(control.text), widget,

@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,9 @@ protected:
         QFont font = m_link->font();
         font.setUnderline(true);
         const QFontMetrics metrics(font);
-        return {metrics.horizontalAdvance(m_link->text()), metrics.height()};
+        // With the focus frame's margins around it.
+        return {metrics.horizontalAdvance(m_link->text()) + 2 * CHyperLink::kFocusMarginX,
+                metrics.height() + 2 * CHyperLink::kFocusMarginY};
     }
 
     std::unique_ptr<QWidget> m_parent;
@@ -232,22 +236,40 @@ bool HasPixelOf(const QImage& image, const QColor& color) {
     return false;
 }
 
-TEST_F(LinkFixture, PaintsInTheHoverColourOnlyWhileTheCursorIsReallyOverIt) {
+// The pointer's enter and leave decide, not the global cursor position: on Wayland that is where
+// the last motion was, which a pointer that enters or leaves in one step never updates. The
+// window's pointer moves here without the global cursor, which stays where it was put.
+TEST_F(LinkFixture, PaintsInTheHoverColourFromThePointersEnterAndLeave) {
     CHyperLink& link = MakeLink(QStringLiteral("http://quorvel.example/"), {10, 20, 300, 40});
     link.PreSubclassWindow();
     link.SetLinkColors(QColor(0, 0, 238), QColor(85, 26, 139), QColor(200, 0, 0));
     m_parent->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_parent.get()));
+    QWindow* window = m_parent->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint away(390, 190);
+    const QPoint over = link.geometry().center();
 
-    QCursor::setPos(m_parent->mapToGlobal(QPoint(390, 190)));
-    const QImage away = link.grab().toImage();
-    EXPECT_TRUE(HasPixelOf(away, QColor(0, 0, 238)));
-    EXPECT_FALSE(HasPixelOf(away, QColor(200, 0, 0)));
+    QCursor::setPos(m_parent->mapToGlobal(away));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(window, away);
+    const QImage before = link.grab().toImage();
+    EXPECT_TRUE(HasPixelOf(before, QColor(0, 0, 238)));
+    EXPECT_FALSE(HasPixelOf(before, QColor(200, 0, 0)));
 
-    QCursor::setPos(link.mapToGlobal(link.rect().center()));
-    const QImage over = link.grab().toImage();
-    EXPECT_TRUE(HasPixelOf(over, QColor(200, 0, 0)));
-    EXPECT_FALSE(HasPixelOf(over, QColor(0, 0, 238)));
+    QTest::mouseMove(window, over);
+    ASSERT_TRUE(link.underMouse());
+    const QImage entered = link.grab().toImage();
+    EXPECT_TRUE(HasPixelOf(entered, QColor(200, 0, 0)));
+    EXPECT_FALSE(HasPixelOf(entered, QColor(0, 0, 238)));
+
+    QCursor::setPos(m_parent->mapToGlobal(over));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(window, away);
+    ASSERT_FALSE(link.underMouse());
+    const QImage left = link.grab().toImage();
+    EXPECT_TRUE(HasPixelOf(left, QColor(0, 0, 238)));
+    EXPECT_FALSE(HasPixelOf(left, QColor(200, 0, 0)));
 }
 
 struct MessageCase {
@@ -334,6 +356,36 @@ TEST_F(ClickFixture, RightButtonOpensNothing) {
     EXPECT_TRUE(m_opened.empty());
     EXPECT_FALSE(m_link->IsVisited());
 }
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opens;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeyOnLink : public ClickFixture, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyOnLink, SpaceAndEnterOpenTheFocusedLink) {
+    Attach(42);
+    EXPECT_EQ(m_link->focusPolicy(), Qt::TabFocus);
+    QTest::keyClick(m_link, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(m_opened.size(), GetParam().opens ? 1u : 0u);
+    EXPECT_EQ(m_link->IsVisited(), GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyOnLink,
+    testing::Values(KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, true},
+                    KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, true},
+                    KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                    KeyCase{"Letter", Qt::Key_A, Qt::NoModifier, false},
+                    KeyCase{"ControlReturn", Qt::Key_Return, Qt::ControlModifier, false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // What a screen reader sees: a link named by its text, the address as its value, and a press
 // that opens it as a click does.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -217,6 +218,124 @@ TEST_F(QuorvelDesktop, TabSkipsTheOtherFormatsBoxOnlyWhileTheWindowHidesIt) {
     ASSERT_TRUE(m_desktop.Keys({"Tab", "ctrl+a", "ctrl+c"}));
     EXPECT_TRUE(m_desktop.ClipboardBecomes(formatsOf("7*8")))
         << "the clipboard holds " << m_desktop.Clipboard().value_or("(nothing)");
+}
+
+// A text copied elsewhere with its line break, pasted with Ctrl+V and calculated with Enter.
+struct PasteCase {
+    const char* name;
+    const char* clipboard;
+    const char* history; // history.ini afterwards: what the box held
+    const char* result;  // copied after calculating, for a result that succeeds
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PasteALine : public QuorvelDesktop, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteALine, KeepsTheTextUpToItsFirstLineBreak) {
+    const PasteCase& c = GetParam();
+    StartCalculator();
+    const fs::path text = Dir() / "clipboard.txt";
+    std::ofstream(text, std::ios::binary) << c.clipboard;
+    // xclip keeps the selection from the background until the calculator copies its result; the
+    // part left in the background holds no pipe of the test's.
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(nowhere, 0);
+    e2e::ChildProcess xclip;
+    xclip.pid = e2e::Spawn({"xclip", "-selection", "clipboard", "-i", text.string()},
+                           m_desktop.Env(), nowhere, -1, nowhere);
+    close(nowhere);
+    ASSERT_EQ(xclip.WaitForExit(), std::optional<int>(0)) << "xclip did not start";
+    ASSERT_TRUE(m_desktop.ClipboardBecomes(c.clipboard)) << "xclip did not take the clipboard";
+    ASSERT_TRUE(m_desktop.Keys({"ctrl+v", "Return"}));
+    const fs::path history = Dir() / "history.ini";
+    const auto written = e2e::Poll([&]() -> std::optional<std::string> {
+        return fs::exists(history) ? std::optional(e2e::ReadFile(history)) : std::nullopt;
+    });
+    EXPECT_EQ(written.value_or("(not written)"), c.history);
+    if (c.result != nullptr) {
+        EXPECT_TRUE(m_desktop.ClipboardBecomes(c.result))
+            << "the clipboard holds " << m_desktop.Clipboard().value_or("(nothing)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PasteALine,
+    testing::Values(PasteCase{"Lf", "0x1F+1\n", "0x1F+1\r\n", "32"},
+                    PasteCase{"CrLf", "1+2\r\n", "1+2\r\n", "3"},
+                    PasteCase{"TwoLines", "1+2\n3+4\n", "1+2\r\n", "3"},
+                    PasteCase{"NameBeforeALineBreak", "a\nb", "a\r\n", nullptr},
+                    PasteCase{"NoBreak", "6*7", "6*7\r\n", "42"}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+// The bit-width dialog from the keyboard only: Ctrl+B, then the keys.
+struct WidthKeysCase {
+    const char* name;
+    std::vector<std::string> keys;
+    const char* config;  // config.ini afterwards, nullptr for none
+    const char* wrapped; // what 2147483647+1 gives then
+};
+
+void PrintTo(const WidthKeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WidthByKeyboard : public QuorvelDesktop, public testing::WithParamInterface<WidthKeysCase> {};
+
+TEST_P(WidthByKeyboard, ChoosesOrKeepsTheWidth) {
+    const WidthKeysCase& c = GetParam();
+    StartCalculator();
+    ASSERT_TRUE(m_desktop.Keys({"ctrl+b"}));
+    const auto dialog = m_desktop.NewWindow(m_program.pid, {m_main}, true);
+    ASSERT_TRUE(dialog) << "Ctrl+B showed nothing";
+    ASSERT_TRUE(m_desktop.Keys(c.keys));
+    ASSERT_TRUE(m_desktop.WindowGone(*dialog)) << "the keys left the dialog open";
+    ASSERT_TRUE(m_desktop.X({"xdotool", "windowfocus", "--sync", m_main}));
+    // The calculation shows the width in use, and that the dialog's work is done.
+    EXPECT_TRUE(Calculates("2147483647+1", c.wrapped))
+        << "the clipboard holds " << m_desktop.Clipboard().value_or("(nothing)");
+    const fs::path config = Dir() / "config.ini";
+    EXPECT_EQ(fs::exists(config) ? e2e::ReadFile(config) : "(none)",
+              c.config != nullptr ? c.config : "(none)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WidthByKeyboard,
+    testing::Values(WidthKeysCase{"TabDownEnterChoosesTheOtherWidth",
+                                  {"Tab", "Down", "Return"},
+                                  "[Option]\r\nBit=32\r\n",
+                                  "-2147483648"},
+                    WidthKeysCase{
+                        "EscapeKeepsTheWidth", {"Tab", "Down", "Escape"}, nullptr, "2147483648"}),
+    [](const testing::TestParamInfo<WidthKeysCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuorvelDesktop, TheAboutBoxsLinkOpensByTabAndSpace) {
+    // A stand-in for the desktop's opener, first on PATH: it records its arguments.
+    const fs::path bin = Dir() / "bin";
+    fs::create_directory(bin);
+    const fs::path record = Dir() / "opened.txt";
+    e2e::WriteScript(bin / "xdg-open", "printf '%s\\n' \"$@\" > '" + record.string() +
+                                           ".part' && mv '" + record.string() + ".part' '" +
+                                           record.string() + "'\n");
+    const char* path = std::getenv("PATH");
+    StartCalculator("quorvel", {"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")});
+    ASSERT_TRUE(m_desktop.Keys({"alt+h", "Return"}));
+    const auto about = m_desktop.NewWindow(m_program.pid, {m_main}, true);
+    ASSERT_TRUE(about) << "Help > About showed nothing";
+    ASSERT_TRUE(m_desktop.SettledFrameRect(*about));
+    ASSERT_TRUE(m_desktop.Keys({"Tab"}));
+    m_desktop.KeepScreenshot("about-link-focused");
+    ASSERT_TRUE(m_desktop.Keys({"space"}));
+    const auto opened = e2e::Poll([&]() -> std::optional<std::string> {
+        return fs::exists(record) ? std::optional(e2e::ReadFile(record)) : std::nullopt;
+    });
+    EXPECT_EQ(opened.value_or("(never opened)"), "http://quorvel.example/\n");
+    // Tab back to OK, and Enter there closes the box.
+    ASSERT_TRUE(m_desktop.Keys({"Tab", "Return"}));
+    EXPECT_TRUE(m_desktop.WindowGone(*about)) << "Enter on OK left the about box open";
+    EXPECT_TRUE(StillRunning());
 }
 
 // The StartupWMClass of the desktop entry the package installs.

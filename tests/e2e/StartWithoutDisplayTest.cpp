@@ -42,6 +42,10 @@ std::vector<std::string> WithoutDisplay(const std::vector<std::string>& extra) {
 const std::string kAdvice = "; run it in a desktop session, under a virtual one (xvfb-run -a "
                             "quorvel), or use quorvel-eval on the command line\n";
 
+const std::string kWaylandAdvice =
+    "; run it in a desktop session, with WAYLAND_DISPLAY and XDG_RUNTIME_DIR naming the socket "
+    "of a running compositor, or use quorvel-eval on the command line\n";
+
 class QuorvelStarts : public testing::TestWithParam<StartCase> {};
 
 TEST_P(QuorvelStarts, WithoutADisplay) {
@@ -86,7 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {"DISPLAY=no-such-display"},
                   1,
                   "",
-                  "quorvel: cannot open the display no-such-display" + kAdvice}),
+                  "quorvel: cannot open the display no-such-display" + kAdvice},
+        // A Wayland display that cannot be opened is named by its socket, whatever X then says.
+        StartCase{"WaylandDisplayThatCannotBeOpened",
+                  {},
+                  {"WAYLAND_DISPLAY=quorvel-no-such-wayland", "XDG_RUNTIME_DIR=/tmp"},
+                  1,
+                  "",
+                  "quorvel: cannot open the Wayland display /tmp/quorvel-no-such-wayland" +
+                      kWaylandAdvice},
+        StartCase{"WaylandForcedWhereOnlyXIsNamed",
+                  {},
+                  {"QT_QPA_PLATFORM=wayland", "DISPLAY=no-such-display",
+                   "WAYLAND_DISPLAY=/tmp/quorvel-no-such-wayland"},
+                  1,
+                  "",
+                  "quorvel: cannot open the Wayland display /tmp/quorvel-no-such-wayland" +
+                      kWaylandAdvice}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 // quorvel --version > /dev/full: the lost text is reported as quorvel-eval reports it.

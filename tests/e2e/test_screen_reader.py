@@ -130,6 +130,7 @@ class ScreenReader(unittest.TestCase):
         self.find(about, "label", "Calculator Version 2.2.2.4")
         link = self.find(about, "link", SITE)
         self.assertEqual(link.description, SITE)
+        self.assertTrue(self.has(link, pyatspi.STATE_FOCUSABLE), "Tab cannot reach the link")
         self.press(link, "Press")
         opened = wait_for(lambda: read_file(self.opened), "the site to be opened")
         self.assertEqual(opened, SITE + "\n")
@@ -139,7 +140,31 @@ class ScreenReader(unittest.TestCase):
         wait_for(lambda: self.find_in(self.app, "dialog", "About Calculator") is None,
                  "the about box to close")
 
-    def test_4_exit_through_its_action(self):
+    def test_4_the_width_dialog_names_its_group_and_its_checked_button(self):
+        pyatspi = self.pyatspi
+        # A click gives the window the keyboard: where no window manager runs, the closed
+        # about box left no window active.
+        field = self.find(self.main, "text", "Expression")
+        box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.session.click(box.x + box.width // 2, box.y + box.height // 2)
+        wait_for(lambda: self.has(field, pyatspi.STATE_FOCUSED), "the expression box's focus")
+        self.session.keys("ctrl+b")
+        dialog = self.find(self.app, "dialog", "设置整数位数")
+        group = self.find(dialog, "panel", "整数位数")
+        buttons = [(child.getRoleName(), child.name, self.has(child, pyatspi.STATE_CHECKED))
+                   for child in walk(group) if child is not group]
+        self.assertEqual(buttons, [("radio button", "32位", False),
+                                   ("radio button", "64位", True)])
+        # Tab from OK lands on the checked button, which a reader then reads with its group.
+        checked = self.find(group, "radio button", "64位")
+        self.session.keys("Tab")
+        wait_for(lambda: self.has(checked, pyatspi.STATE_FOCUSED), "the checked button's focus")
+        self.assertEqual(checked.parent.name, "整数位数")
+        self.session.keys("Escape")
+        wait_for(lambda: self.find_in(self.app, "dialog", "设置整数位数") is None,
+                 "the dialog to close")
+
+    def test_5_exit_through_its_action(self):
         self.press(self.find(self.main, "push button", "Exit"), "Press")
         self.assertEqual(self.session.wait_for_exit(), 0)
 

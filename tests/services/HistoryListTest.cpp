@@ -2,6 +2,7 @@
 
 #include "tests/services/TestDir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
@@ -311,6 +312,41 @@ TEST(SaveHistory, WhatIsWrittenReadsBackUnchanged) {
     loaded.LoadHistory(path);
     EXPECT_EQ(entries, loaded.entries());
 }
+
+struct BrokenEntryCase {
+    const char* name;
+    Entries entries;
+    std::string file;
+};
+
+void PrintTo(const BrokenEntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveBrokenEntry : public testing::TestWithParam<BrokenEntryCase> {};
+
+// An entry with a line break comes back as it was written: one entry, the text before the break.
+TEST_P(SaveBrokenEntry, CutsTheEntryAtItsFirstLineBreak) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    ASSERT_TRUE(ListOf(GetParam().entries).SaveHistory(path));
+    EXPECT_EQ(GetParam().file, ReadBytes(path));
+    HistoryList loaded;
+    loaded.LoadHistory(path);
+    EXPECT_EQ(loaded.size(), static_cast<std::size_t>(
+                                 std::count(GetParam().file.begin(), GetParam().file.end(), '\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveBrokenEntry,
+                         testing::Values(BrokenEntryCase{"Lf", {"1+2\n", "3"}, "1+2\r\n3\r\n"},
+                                         BrokenEntryCase{"CrLf", {"1+2\r\n"}, "1+2\r\n"},
+                                         BrokenEntryCase{"LoneCr", {"0x1F\r+1"}, "0x1F\r\n"},
+                                         BrokenEntryCase{"TwoLines", {"a\nb", "c"}, "a\r\nc\r\n"},
+                                         BrokenEntryCase{
+                                             "BreakFirst", {"\nlost", "kept"}, "kept\r\n"}),
+                         [](const testing::TestParamInfo<BrokenEntryCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SaveHistory, FailureLeavesNoFileBehind) {
     TestDir dir;

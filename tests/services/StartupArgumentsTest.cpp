@@ -93,10 +93,84 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartupTexts, NameTheVersionAndTheWaysOut) {
     EXPECT_EQ(VersionLine(), "quorvel 2.2.2.4\n");
     EXPECT_NE(kStartupUsage.find("quorvel-eval"), std::string_view::npos);
-    EXPECT_EQ(NoDisplayLine(""),
-              "quorvel: no display found; run it in a desktop session, under a virtual one "
-              "(xvfb-run -a quorvel), or use quorvel-eval on the command line\n");
-    EXPECT_TRUE(NoDisplayLine(":7").starts_with("quorvel: cannot open the display :7; "));
 }
+
+const std::string kXAdvice = "; run it in a desktop session, under a virtual one (xvfb-run -a "
+                             "quorvel), or use quorvel-eval on the command line\n";
+const std::string kWaylandAdvice =
+    "; run it in a desktop session, with WAYLAND_DISPLAY and XDG_RUNTIME_DIR naming the socket "
+    "of a running compositor, or use quorvel-eval on the command line\n";
+
+struct NoDisplayCase {
+    const char* name;
+    DisplayAttempt tried;
+    std::string line;
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplay, NamesWhatWasTriedAndAdviceThatFits) {
+    EXPECT_EQ(NoDisplayLine(GetParam().tried), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoDisplay,
+    testing::Values(
+        NoDisplayCase{"NothingNamed", {}, "quorvel: no display found" + kXAdvice},
+        NoDisplayCase{
+            "XDisplay", {false, "", ":7"}, "quorvel: cannot open the display :7" + kXAdvice},
+        NoDisplayCase{"WaylandSocket",
+                      {true, "/run/user/1000/wayland-0", ""},
+                      "quorvel: cannot open the Wayland display /run/user/1000/wayland-0" +
+                          kWaylandAdvice},
+        NoDisplayCase{"WaylandAndX",
+                      {true, "/run/user/1000/wayland-1", ":0"},
+                      "quorvel: cannot open the Wayland display /run/user/1000/wayland-1 nor the "
+                      "X display :0" +
+                          kWaylandAdvice}),
+    [](const testing::TestParamInfo<NoDisplayCase>& info) { return std::string(info.param.name); });
+
+struct SocketCase {
+    const char* name;
+    std::map<std::string, std::string> env;
+    std::string socket;
+};
+
+void PrintTo(const SocketCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WaylandSocket : public testing::TestWithParam<SocketCase> {};
+
+TEST_P(WaylandSocket, IsNamedAsTheToolkitLooksForIt) {
+    const auto& env = GetParam().env;
+    const auto getEnv = [&env](const char* name) -> const char* {
+        const auto found = env.find(name);
+        return found != env.end() ? found->second.c_str() : nullptr;
+    };
+    EXPECT_EQ(WaylandSocketText(getEnv), GetParam().socket);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WaylandSocket,
+    testing::Values(
+        SocketCase{"DefaultName", {{"XDG_RUNTIME_DIR", "/run/user/5"}}, "/run/user/5/wayland-0"},
+        SocketCase{"NamedDisplay",
+                   {{"XDG_RUNTIME_DIR", "/run/user/5"}, {"WAYLAND_DISPLAY", "wayland-1"}},
+                   "/run/user/5/wayland-1"},
+        SocketCase{"AbsolutePath",
+                   {{"XDG_RUNTIME_DIR", "/run/user/5"}, {"WAYLAND_DISPLAY", "/tmp/w/sock"}},
+                   "/tmp/w/sock"},
+        SocketCase{"NoRuntimeDir",
+                   {{"WAYLAND_DISPLAY", "wayland-2"}},
+                   "wayland-2 (XDG_RUNTIME_DIR not set)"},
+        SocketCase{"HandedOverSocket",
+                   {{"WAYLAND_SOCKET", "3"}, {"WAYLAND_DISPLAY", "wayland-2"}},
+                   "WAYLAND_SOCKET=3"}),
+    [](const testing::TestParamInfo<SocketCase>& info) { return std::string(info.param.name); });
 
 } // namespace
