@@ -79,20 +79,20 @@ bool CUpdateDlg::OnInitDialog() {
     // Runs on the worker's thread, under the channel's lock, which Close takes before the
     // notifier can go: it only queues the call, and a call still queued dies with the notifier.
     UpdateCheckNotifier* const notifier = &m_checkNotifier;
-    m_channel =
+    m_pChannel =
         std::make_shared<UpdateCheckChannel>([notifier] { emit notifier->DecisionWaiting(); });
     // The bounds move to the worker; the dialog keeps no part of the fetch.
     StartUpdateCheck(
         UpdateCheckRequest{m_strCheckUrl, GetVersionNumber(), std::move(m_fetchOptions)},
-        m_channel);
+        m_pChannel);
     return true;
 }
 
 void CUpdateDlg::OnCheckFinished() {
-    if (!m_channel) {
+    if (!m_pChannel) {
         return;
     }
-    const std::optional<UpdateDecision> decision = m_channel->Take();
+    const std::optional<UpdateDecision> decision = m_pChannel->Take();
     if (!decision) {
         return;
     }
@@ -134,8 +134,8 @@ void CUpdateDlg::OnCloseButton() {
 }
 
 void CUpdateDlg::CloseChannel() {
-    if (m_channel) {
-        m_channel->Close();
+    if (m_pChannel) {
+        m_pChannel->Close();
     }
 }
 
