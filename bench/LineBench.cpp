@@ -1,16 +1,15 @@
-// Times the engine on a set of expression lines, against the one-pass yardstick on the same
+// Times the engine on a set of expression lines, against the independent evaluator on the same
 // lines, in interleaved rounds; every line's text must be the same from both.
 //
-//   line_bench [--rounds N] SET          engine and yardstick, ns per line
+//   line_bench [--rounds N] SET          engine and independent evaluator, ns per line
 //   line_bench [--rounds N] --twins SET  failing lines against their succeeding twins (the set
 //                                        as line_sets twins writes it: failing, twin, ...)
 //
-// The engine is timed as the calculator and quorvel-eval use it: Calculate, which evaluates
-// and makes the result text or takes the message.
+// The engine is timed as quorvel-eval uses it: AppendCalculationText, which evaluates and
+// writes the result text or the message.
 
+#include "bench/IndependentEvaluator.h"
 #include "engine/Calculation.h"
-#include "bench/OnePassEvaluator.h"
-#include "engine/ResultText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,15 +25,14 @@
 namespace {
 
 std::string EngineText(std::string_view line) {
-    return Calculate(line, false).text;
+    std::string text;
+    AppendCalculationText(line, false, text);
+    return text;
 }
 
-std::string YardstickText(OnePassEvaluator<std::int64_t>& yardstick, std::string_view line) {
-    CalcValue<std::int64_t> value;
+std::string IndependentText(IndependentEvaluator& independent, std::string_view line) {
     std::string text;
-    if (yardstick.Evaluate(line, value, text)) {
-        text = FormatResultText(value);
-    }
+    independent.Evaluate(line, text);
     return text;
 }
 
@@ -119,15 +117,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    OnePassEvaluator<std::int64_t> yardstick;
+    IndependentEvaluator independent;
     std::size_t differing = 0;
     for (const std::string_view line : lines) {
         const std::string engine = EngineText(line);
-        const std::string stick = YardstickText(yardstick, line);
+        const std::string stick = IndependentText(independent, line);
         if (engine != stick && ++differing <= 5) {
-            std::fprintf(stderr, "differs: %.*s\n  engine:    %s\n  yardstick: %s\n",
-                         static_cast<int>(line.size()), line.data(), engine.c_str(),
-                         stick.c_str());
+            std::fprintf(stderr, "differs: %.*s\n  engine:      %s\n  independent: %s\n",
+                         static_cast<int>(line.size()), line.data(), engine.c_str(), stick.c_str());
         }
     }
     if (differing != 0) {
@@ -154,7 +151,8 @@ int main(int argc, char** argv) {
     }
     std::printf("lines: %zu, %.1f bytes on average\n", lines.size(),
                 static_cast<double>(bytes) / static_cast<double>(lines.size()));
-    Compare("engine", lines, engine, "yardstick", lines,
-            [&](std::string_view line) { return YardstickText(yardstick, line).size(); }, rounds);
+    Compare(
+        "engine", lines, engine, "independent evaluator", lines,
+        [&](std::string_view line) { return IndependentText(independent, line).size(); }, rounds);
     return 0;
 }

@@ -3,6 +3,7 @@
 //   line_sets mixed   [count] [seed]  lines that bc reads exactly as quorvel-eval does
 //   line_sets quorvel [count] [seed]  lines in the calculator's own notation
 //   line_sets twins   [count] [seed]  failing mixed lines, each followed by a twin that succeeds
+//   line_sets reals   [count] [seed]  mixed lines with a real in a quarter of the literals
 //
 // Every line is 40 to 60 bytes long and holds 3 to 8 pairs of brackets; one line in ten fails.
 //
@@ -13,6 +14,14 @@
 // range where a double would lose a digit of the six that the calculator shows. Its failing
 // lines divide by zero inside a bracket, which both report. A failing line's twin is the same
 // text with the 0 of that division written as 1, so it has the same length and shape.
+//
+// Only lines are kept whose result bc writes as quorvel-eval does but for bc's ".5" (0.5) and
+// "5" (5.0, a real whole quotient): bc keeps the decimals of its operands (1.25+1.75 is 3.00),
+// which the calculator trims.
+//
+// The reals set has the shape of the mixed set with reals wherever bc reads them alike: any
+// literal that may have decimals does with 80% odds and a few others are whole reals (12.0),
+// so that a quarter of the literals are reals, against one in a hundred in the mixed set.
 //
 // The quorvel set has the shape of the mixed set with a third of its integers written in
 // hexadecimal, in both forms; its failing lines miss a ')', name something unknown or divide
@@ -37,7 +46,7 @@ constexpr std::size_t kLongest = 60;
 constexpr int kFewestPairs = 3;
 constexpr int kMostPairs = 8;
 constexpr std::int64_t kLargestHundredths = 1'000'000'000; // a value of 10^7
-constexpr char kFailingDivisor = '#';                        // 0 in the line, 1 in its twin
+constexpr char kFailingDivisor = '#';                      // 0 in the line, 1 in its twin
 
 class Random {
 public:
@@ -73,11 +82,21 @@ struct Piece {
     std::string text;
     std::int64_t hundredths = 0;
     bool real = false;
+    int scale = 0; // the decimals bc keeps
 };
+
+// In the reals set, the share of the literals that may have decimals which do, and of the
+// others that are whole reals (12.0).
+constexpr int kRealPercent = 80;
+constexpr int kWholeRealPercent = 15;
 
 class MixedLine {
 public:
-    MixedLine(Random& random, bool failing) : m_random(random), m_bFailing(failing) {}
+    MixedLine(Random& random, bool failing, bool manyReals = false)
+        : m_random(random), m_bFailing(failing), m_bManyReals(manyReals) {}
+
+    // bc's text of the value of the last line made.
+    std::string BcText() const { return m_strBcText; }
 
     // The line with the failing divisor still marked, or nothing when the try went astray.
     std::optional<std::string> Make() {
@@ -86,6 +105,7 @@ public:
         if (!m_bValid || m_bFailing != m_bPlaced) {
             return std::nullopt;
         }
+        m_strBcText = BcText(line);
         return line.text;
     }
 
@@ -108,6 +128,7 @@ private:
             sum.text += term.text;
             sum.hundredths += plus ? term.hundredths : -term.hundredths;
             sum.real = sum.real || term.real;
+            sum.scale = std::max(sum.scale, term.scale);
             Check(sum.hundredths);
         }
         return sum;
@@ -120,7 +141,8 @@ private:
         std::vector<char> operators;
         bool divides = false;
         for (int i = 1; i < factors; ++i) {
-            const int pick = m_random.Below(m_bFailing && depth > 0 ? 4 : 10);
+            // the reals set divides less, as only integers divide
+            const int pick = m_random.Below(m_bFailing && depth > 0 ? 4 : m_bManyReals ? 20 : 10);
             const char op = pick < 2 ? '/' : pick < 3 ? '%' : '*';
             operators.push_back(op);
             divides = divides || op != '*';
@@ -135,21 +157,28 @@ private:
             }
         }
         for (int i = 0; i < pairs; ++i) {
-            ++shares[takers[static_cast<std::size_t>(m_random.Below(static_cast<int>(takers.size())))]];
+            ++shares[takers[static_cast<std::size_t>(
+                m_random.Below(static_cast<int>(takers.size())))]];
         }
-        const int realFactor =
-            needInteger || divides || m_random.OneIn(2) ? -1 : m_random.Below(factors);
+        int realFactor = needInteger || divides || m_random.OneIn(2) ? -1 : m_random.Below(factors);
+        if (m_bManyReals && !needInteger && !divides) {
+            // the factor that holds the most brackets, so that the reals reach into them
+            realFactor =
+                static_cast<int>(std::max_element(shares.begin(), shares.end()) - shares.begin());
+        }
+        const auto integerOnly = [&](int i) { return realFactor != i; };
 
-        Piece product = Factor(shares[0], realFactor != 0, depth);
+        Piece product = Factor(shares[0], integerOnly(0), depth);
         for (std::size_t i = 1; i < static_cast<std::size_t>(factors); ++i) {
             const char op = operators[i - 1];
             if (op == '*') {
-                const Piece factor = Factor(shares[i], realFactor != static_cast<int>(i), depth);
+                const Piece factor = Factor(shares[i], integerOnly(static_cast<int>(i)), depth);
                 product.text += '*';
                 product.text += factor.text;
                 // one of the two is an integer, so the product is exact in hundredths
                 product.hundredths = Multiply(product.hundredths, factor.hundredths);
                 product.real = product.real || factor.real;
+                product.scale = std::max(product.scale, factor.scale);
                 continue;
             }
             product.text += op;
@@ -167,6 +196,9 @@ private:
             }
             product.text += Divisor(divisor);
             product.hundredths = (op == '/' ? left / divisor : left % divisor) * 100;
+            if (op == '/') {
+                product.scale = 0; // bc divides to its scale, 0
+            }
         }
         return product;
     }
@@ -189,14 +221,22 @@ private:
         Piece literal;
         literal.text = Decimal(m_random);
         literal.hundredths = std::strtoll(literal.text.c_str(), nullptr, 10) * 100;
-        if (!needInteger && m_random.OneIn(3)) {
+        if (!needInteger &&
+            (m_bManyReals ? m_random.Below(100) < kRealPercent : m_random.OneIn(3))) {
             const int fraction = m_random.Below(100);
             const bool oneDecimal = fraction % 10 == 0 || m_random.OneIn(2);
             literal.text += '.';
-            literal.text += oneDecimal ? std::to_string(fraction / 10)
-                                       : std::string(fraction < 10 ? "0" : "") + std::to_string(fraction);
+            literal.text += oneDecimal
+                                ? std::to_string(fraction / 10)
+                                : std::string(fraction < 10 ? "0" : "") + std::to_string(fraction);
             literal.hundredths += oneDecimal ? fraction / 10 * 10 : fraction;
             literal.real = true;
+            literal.scale = oneDecimal ? 1 : 2;
+        } else if (m_bManyReals && m_random.Below(100) < kWholeRealPercent) {
+            // a whole real keeps every product and quotient exact in bc as an integer does
+            literal.text += ".0";
+            literal.real = true;
+            literal.scale = 1;
         }
         return literal;
     }
@@ -216,10 +256,33 @@ private:
         }
     }
 
+    // How bc writes the value: the decimals of its scale, no 0 before the point, and 0 for zero.
+    static std::string BcText(const Piece& piece) {
+        const std::int64_t magnitude = piece.hundredths < 0 ? -piece.hundredths : piece.hundredths;
+        if (magnitude == 0) {
+            return "0";
+        }
+        std::string text = piece.hundredths < 0 ? "-" : "";
+        if (magnitude >= 100 || piece.scale == 0) {
+            text += std::to_string(magnitude / 100);
+        }
+        if (piece.scale > 0) {
+            const std::int64_t decimals = magnitude % 100;
+            text += '.';
+            text += static_cast<char>('0' + decimals / 10);
+            if (piece.scale == 2) {
+                text += static_cast<char>('0' + decimals % 10);
+            }
+        }
+        return text;
+    }
+
     Random& m_random;
     bool m_bFailing;
+    bool m_bManyReals;
     bool m_bPlaced = false;
     bool m_bValid = true;
+    std::string m_strBcText;
 };
 
 bool Fits(const std::string& line) {
@@ -236,11 +299,23 @@ std::string WithDivisor(std::string line, char divisor) {
     return line;
 }
 
-// A mixed line, the failing divisor still marked in a failing one.
-std::string MakeMixed(Random& random, bool failing) {
+// bc's text as quorvel-eval writes the same value: 0 before a leading point, and ".0" behind a
+// whole number where quorvel-eval's result is a real.
+bool ReadsAlike(std::string bc, const std::string& quorvel) {
+    if (bc.starts_with('.') || bc.starts_with("-.")) {
+        bc.insert(bc.find('.'), "0");
+    }
+    return quorvel == bc || (bc.find('.') == std::string::npos && quorvel == bc + ".0");
+}
+
+// A mixed line, the failing divisor still marked in a failing one; one that succeeds gives the
+// same text as bc's.
+std::string MakeMixed(Random& random, bool failing, bool manyReals = false) {
     for (;;) {
-        const std::optional<std::string> line = MixedLine(random, failing).Make();
-        if (line && Fits(*line)) {
+        MixedLine maker(random, failing, manyReals);
+        const std::optional<std::string> line = maker.Make();
+        if (line && Fits(*line) &&
+            (failing || ReadsAlike(maker.BcText(), Calculate(*line, false).text))) {
             return *line;
         }
     }
@@ -254,7 +329,8 @@ std::string WithHexLiterals(Random& random, const std::string& line) {
         while (end < line.size() && line[end] >= '0' && line[end] <= '9') {
             ++end;
         }
-        const bool partOfReal = (end < line.size() && line[end] == '.') || (i > 0 && line[i - 1] == '.');
+        const bool partOfReal =
+            (end < line.size() && line[end] == '.') || (i > 0 && line[i - 1] == '.');
         if (end == i || partOfReal || !random.OneIn(3)) {
             out.append(line, i, std::max(end, i + 1) - i);
             i = std::max(end, i + 1);
@@ -292,7 +368,9 @@ std::string Break(Random& random, std::string line, Failure failure) {
         }
         return !places.empty();
     };
-    const auto any = [&] { return places[static_cast<std::size_t>(random.Below(static_cast<int>(places.size())))]; };
+    const auto any = [&] {
+        return places[static_cast<std::size_t>(random.Below(static_cast<int>(places.size())))];
+    };
     switch (failure) {
     case Failure::MissingBracket:
         if (collect([&](std::size_t i) { return line[i] == ')'; })) {
@@ -301,7 +379,9 @@ std::string Break(Random& random, std::string line, Failure failure) {
         break;
     case Failure::UnknownName: {
         static const char* const kNames[] = {"pi", "e", "ans", "x1", "sqrt", "abs", "val"};
-        if (collect([&](std::size_t i) { return i > 0 && line[i - 1] == '(' && line[i] >= '1' && line[i] <= '9'; })) {
+        if (collect([&](std::size_t i) {
+                return i > 0 && line[i - 1] == '(' && line[i] >= '1' && line[i] <= '9';
+            })) {
             line.insert(any(), kNames[random.Below(7)] + std::string("+"));
         }
         break;
@@ -344,7 +424,7 @@ std::string MakeQuorvel(Random& random, Failure failure) {
 }
 
 int Usage() {
-    std::fputs("usage: line_sets mixed|quorvel|twins [count] [seed]\n", stderr);
+    std::fputs("usage: line_sets mixed|quorvel|twins|reals [count] [seed]\n", stderr);
     return 2;
 }
 
@@ -362,6 +442,9 @@ int main(int argc, char** argv) {
         const bool failing = i % 10 == 9;
         if (set == "mixed") {
             const std::string line = MakeMixed(random, failing);
+            out += failing ? WithDivisor(line, '0') : line;
+        } else if (set == "reals") {
+            const std::string line = MakeMixed(random, failing, true);
             out += failing ? WithDivisor(line, '0') : line;
         } else if (set == "twins") {
             const std::string line = MakeMixed(random, true);

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Speed of quorvel-eval against bc, and of the engine against its failures and its yardstick.
+# Speed of quorvel-eval against the independent evaluator and bc, and of the engine alone.
 #   bench/batch-speed.sh [build-dir] [rounds]
 # Environment: CPU=n pins the one-core runs to core n (default: the last core this shell may
-# use); COUNT=n lines per set (default 100000).
+# use); REALS=n lines in the reals set (default 1000000), COUNT=n in the others (100000).
 #
-# The mixed set is read alike by both programs; their results are compared line by line before
-# anything is timed. Each round runs every measurement once, in turn, so the machine's load
-# falls on all of them alike; the figures are the medians of the rounds.
+# Before anything is timed, every set's output from quorvel-eval is compared byte for byte with
+# the independent evaluator's, and the reals and mixed sets' line by line with bc's, as texts:
+# bc writes .5 for 0.5 and 5 for a real quotient that quorvel-eval writes 5.0; nothing else is
+# changed. Each round runs every measurement once, in turn, starting with the next one each
+# round, so the machine's load falls on all of them alike; a ratio is the median of the ratios
+# of the rounds, each of two runs in one round, and the times are the medians of the rounds.
 set -euo pipefail
 
 build=${1:-"$(dirname "$0")/../build"}
 rounds=${2:-5}
 count=${COUNT:-100000}
+reals=${REALS:-1000000}
 bin="$build/bin"
-for tool in quorvel-eval line_sets line_bench; do
+for tool in quorvel-eval independent_eval line_sets line_bench; do
     [ -x "$bin/$tool" ] || { echo "$bin/$tool not found (build first)" >&2; exit 2; }
 done
-for tool in bc taskset awk; do
+for tool in bc taskset awk cmp; do
     command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
 done
 cpu=${CPU:-$(taskset -cp $$ | sed 's/.*: //; s/.*[,-]//')}
@@ -24,77 +28,124 @@ cores=$(nproc)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$bin/line_sets" reals "$reals" > "$work/reals.txt"
 "$bin/line_sets" mixed "$count" > "$work/mixed.txt"
 "$bin/line_sets" quorvel "$count" > "$work/quorvel.txt"
 "$bin/line_sets" twins 10000 > "$work/twins.txt"
 export BC_LINE_LENGTH=0
 
-# Line by line: where quorvel-eval says "Divide By Zero Error", bc writes nothing to standard
-# output and its error to standard error. Values are compared as decimal numbers (bc writes
-# .5 for 0.5 and 5 for 5.0).
-"$bin/quorvel-eval" < "$work/mixed.txt" > "$work/eval.out" || true
-bc -q < "$work/mixed.txt" > "$work/bc.out" 2> "$work/bc.err" || true
-bc_errors=$(grep -c 'Divide by zero' "$work/bc.err" || true)
-awk -v bc_errors="$bc_errors" '
-    function canonical(text) {
-        sub(/^-?0*\./, (text ~ /^-/ ? "-0." : "0."), text)
-        if (text ~ /\./) { sub(/0+$/, "", text); sub(/\.$/, "", text) }
-        if (text == "-0") text = "0"
-        return text
+for set in reals mixed quorvel; do
+    "$bin/quorvel-eval" < "$work/$set.txt" > "$work/$set.eval" || true
+    "$bin/independent_eval" < "$work/$set.txt" > "$work/$set.independent" || true
+    cmp -s "$work/$set.eval" "$work/$set.independent" || {
+        echo "$set set: quorvel-eval and the independent evaluator differ:" >&2
+        cmp "$work/$set.eval" "$work/$set.independent" >&2 || true
+        exit 1
     }
-    NR == FNR { eval[++n] = $0; next }
-    { bc[++m] = $0 }
-    END {
-        j = 0; failed = 0; differ = 0
-        for (i = 1; i <= n; i++) {
-            if (eval[i] == "Divide By Zero Error") { failed++; continue }
-            if (canonical(eval[i]) != canonical(bc[++j]) && differ++ < 5)
-                printf "line %d differs: quorvel-eval %s, bc %s\n", i, eval[i], bc[j] > "/dev/stderr"
-        }
-        if (differ || j != m || failed != bc_errors) {
-            printf "the mixed set is not read alike: %d differ, %d/%d lines, %d/%d failures\n",
-                differ, j, m, failed, bc_errors > "/dev/stderr"
-            exit 1
-        }
-        printf "mixed set: %d lines, %d failing, every result the same as bc'"'"'s\n", n, failed
-    }' "$work/eval.out" "$work/bc.out"
+done
+echo "every set: quorvel-eval's output is byte for byte the independent evaluator's"
 
-seconds() {
+# Where quorvel-eval says "Divide By Zero Error", bc writes nothing to standard output and its
+# error to standard error.
+for set in reals mixed; do
+    bc -q < "$work/$set.txt" > "$work/$set.bc" 2> "$work/$set.bc-errors" || true
+    bc_errors=$(grep -c 'Divide by zero' "$work/$set.bc-errors" || true)
+    awk -v bc_errors="$bc_errors" -v set="$set" '
+        # "" on each side makes the comparison one of texts, never of numbers
+        function alike(bc, quorvel) {
+            if (bc ~ /^-?\./) sub(/\./, "0.", bc)
+            return ("" quorvel) == ("" bc) || (bc !~ /\./ && ("" quorvel) == (bc ".0"))
+        }
+        NR == FNR { eval[++n] = $0; next }
+        { bc[++m] = $0 }
+        END {
+            j = 0; failed = 0; differ = 0
+            for (i = 1; i <= n; i++) {
+                if (eval[i] == "Divide By Zero Error") { failed++; continue }
+                if (!alike(bc[++j], eval[i]) && differ++ < 5)
+                    printf "line %d differs: quorvel-eval %s, bc %s\n", i, eval[i], bc[j] > "/dev/stderr"
+            }
+            if (differ || j != m || failed != bc_errors) {
+                printf "the %s set is not read alike: %d differ, %d/%d lines, %d/%d failures\n",
+                    set, differ, j, m, failed, bc_errors > "/dev/stderr"
+                exit 1
+            }
+            printf "%s set: %d lines, %d failing, every text the same as bc'"'"'s\n", set, n, failed
+        }' "$work/$set.eval" "$work/$set.bc"
+done
+
+nanoseconds() {
     local start end
     start=$(date +%s%N)
     "$@" > /dev/null 2>&1 || true
     end=$(date +%s%N)
     echo $(( end - start ))
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $cores cores; one-core runs on core $cpu"
 : > "$work/times"
+# name, set, and the command; one-core runs pinned to one core
+measurements=(
+    "independent reals 1 $bin/independent_eval"
+    "q1 reals 1 $bin/quorvel-eval"
+    "bc1 reals 1 bc -q"
+    "qall reals all $bin/quorvel-eval"
+    "mixed_i mixed 1 $bin/independent_eval"
+    "mixed_q1 mixed 1 $bin/quorvel-eval"
+    "second_i quorvel 1 $bin/independent_eval"
+    "second_q1 quorvel 1 $bin/quorvel-eval"
+)
+count_measurements=${#measurements[@]}
 for ((round = 1; round <= rounds; round++)); do
-    {
-        echo "bc1 $(seconds taskset -c "$cpu" bc -q < "$work/mixed.txt")"
-        echo "q1 $(seconds taskset -c "$cpu" "$bin/quorvel-eval" < "$work/mixed.txt")"
-        echo "qall $(seconds "$bin/quorvel-eval" < "$work/mixed.txt")"
-        echo "s1 $(seconds taskset -c "$cpu" "$bin/quorvel-eval" < "$work/quorvel.txt")"
-        echo "sall $(seconds "$bin/quorvel-eval" < "$work/quorvel.txt")"
-    } >> "$work/times"
+    # each round starts with the next measurement, so that none always follows another
+    for ((i = 0; i < count_measurements; i++)); do
+        read -r name set cores command <<< "${measurements[$(((round + i) % count_measurements))]}"
+        if [ "$cores" = 1 ]; then
+            # shellcheck disable=SC2086 # the command's words
+            echo "$round $name $(nanoseconds taskset -c "$cpu" $command < "$work/$set.txt")"
+        else
+            # shellcheck disable=SC2086
+            echo "$round $name $(nanoseconds $command < "$work/$set.txt")"
+        fi
+    done >> "$work/times"
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-for key in bc1 q1 qall s1 sall; do
-    declare "t_$key=$(awk -v k="$key" '$1 == k { print $2 }' "$work/times" | median)"
-done
 
-awk -v n="$count" -v bc1="$t_bc1" -v q1="$t_q1" -v qall="$t_qall" -v s1="$t_s1" -v sall="$t_sall" \
-    -v rounds="$rounds" 'BEGIN {
-    printf "medians of %d rounds, %d lines a set:\n", rounds, n
-    printf "  bc -q, one core:                 %7.3f s  %9.0f lines/s\n", bc1 / 1e9, n / bc1 * 1e9
-    printf "  quorvel-eval, one core:          %7.3f s  %9.0f lines/s  %5.1fx bc\n", q1 / 1e9, n / q1 * 1e9, bc1 / q1
-    printf "  quorvel-eval, all cores:         %7.3f s  %9.0f lines/s  %5.1fx bc\n", qall / 1e9, n / qall * 1e9, bc1 / qall
-    printf "  second set, one core:            %7.3f s  %9.0f lines/s  %5.2f of the mixed set\n", s1 / 1e9, n / s1 * 1e9, q1 / s1
-    printf "  second set, all cores:           %7.3f s  %9.0f lines/s  %5.2f of the mixed set\n", sall / 1e9, n / sall * 1e9, qall / sall
-}'
+awk -v rounds="$rounds" -v reals="$reals" -v count="$count" '
+    function median(list, k,    n, i, j, t, v) {
+        n = split(list, v, " ")
+        for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        return v[int((n + 1) / 2)]
+    }
+    { t[$1, $2] = $3; names[$2] = 1 }
+    END {
+        for (r = 1; r <= rounds; r++) {
+            ratio_i = ratio_i " " t[r, "q1"] / t[r, "independent"]
+            ratio_bc1 = ratio_bc1 " " t[r, "bc1"] / t[r, "q1"]
+            ratio_bcall = ratio_bcall " " t[r, "bc1"] / t[r, "qall"]
+            ratio_mixed = ratio_mixed " " t[r, "mixed_q1"] / t[r, "mixed_i"]
+            ratio_second = ratio_second " " t[r, "second_q1"] / t[r, "second_i"]
+            for (name in names) times[name] = times[name] " " t[r, name]
+        }
+        printf "medians of %d rounds; reals set %d lines, the others %d:\n", rounds, reals, count
+        split("independent q1 bc1 qall", order, " ")
+        label["independent"] = "independent evaluator, one core"
+        label["q1"] = "quorvel-eval, one core"
+        label["bc1"] = "bc -q, one core"
+        label["qall"] = "quorvel-eval, all cores"
+        for (i = 1; i <= 4; i++) {
+            ns = median(times[order[i]])
+            printf "  reals set, %-32s %7.3f s %9.0f lines/s %6.0f ns a line\n", label[order[i]], ns / 1e9, reals / ns * 1e9, ns / reals
+        }
+        printf "  reals set, quorvel-eval / independent evaluator, one core:  %5.2f (goal at most 1.2)\n", median(ratio_i)
+        printf "  reals set, bc / quorvel-eval, one core:                     %5.1f (goal at least 7)\n", median(ratio_bc1)
+        printf "  reals set, bc on one core / quorvel-eval on all cores:      %5.1f (goal at least 25)\n", median(ratio_bcall)
+        printf "  mixed set, quorvel-eval / independent evaluator, one core:  %5.2f\n", median(ratio_mixed)
+        printf "  second set, quorvel-eval / independent evaluator, one core: %5.2f\n", median(ratio_second)
+    }' "$work/times"
 
-echo "engine alone, one core, interleaved rounds:"
+echo "engine alone against the independent evaluator alone, one core, interleaved rounds:"
+taskset -c "$cpu" "$bin/line_bench" "$work/reals.txt" | sed 's/^/  reals set: /'
 taskset -c "$cpu" "$bin/line_bench" "$work/mixed.txt" | sed 's/^/  mixed set: /'
 taskset -c "$cpu" "$bin/line_bench" "$work/quorvel.txt" | sed 's/^/  second set: /'
 taskset -c "$cpu" "$bin/line_bench" --twins "$work/twins.txt" | sed 's/^/  failure cost: /'

@@ -122,8 +122,7 @@ void BatchPipeline::WriteDone(bool wait) {
             throw std::bad_alloc();
         }
         m_bAllEvaluated = m_bAllEvaluated && chunk.allEvaluated;
-        m_output.Pending() += chunk.out;
-        m_output.Commit();
+        m_output.Add(chunk.out);
         m_nBytesInFlight -= static_cast<std::size_t>(chunk.end - chunk.begin);
         std::shared_ptr<InputBlock> block = std::move(chunk.block);
         m_inFlight.pop_front();

@@ -16,7 +16,9 @@ void InputBlock::Reserve(std::size_t bytes) {
     if (bytes <= capacity) {
         return;
     }
-    const std::size_t grown = std::max(bytes, capacity * 2);
+    // Half as much again: a line of many megabytes grows the block in steps that keep the
+    // memory held during the copy within 2.5 times the line.
+    const std::size_t grown = std::max(bytes, capacity + capacity / 2);
     auto larger = std::make_unique_for_overwrite<char[]>(grown);
     if (size > 0) {
         std::memcpy(larger.get(), data.get(), size);

@@ -22,6 +22,17 @@ void OutputBuffer::Commit() {
     }
 }
 
+void OutputBuffer::Add(std::string_view text) {
+    if (!m_bWriteEachLine && m_strPending.size() + text.size() < kBlockSize) {
+        m_strPending += text;
+        return;
+    }
+    Flush();
+    if (m_nWriteError == 0) {
+        m_nWriteError = WriteOutput(text);
+    }
+}
+
 void OutputBuffer::Flush() {
     if (m_pending.empty()) {
         return;

@@ -15,6 +15,9 @@ public:
     // Output lines are added here, then Commit() writes them when their time has come.
     std::string& Pending() { return m_pending; }
     void Commit();
+    // Adds a whole piece of output: kept while it is small, else written at once after what
+    // is pending, without being copied first.
+    void Add(std::string_view text);
     void Flush();
 
     // After the first failed write nothing more is written: what follows is dropped.

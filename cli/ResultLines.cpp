@@ -5,10 +5,15 @@
 
 bool AppendResultLines(std::string_view expression, const EvalSettings& settings,
                        std::string& out) {
+    if (!settings.formats) {
+        const bool evaluated = AppendCalculationText(expression, settings.bits32, out);
+        out += '\n';
+        return evaluated;
+    }
     const Calculation calculation = Calculate(expression, settings.bits32);
     out += calculation.text;
     out += '\n';
-    if (calculation.ok && settings.formats) {
+    if (calculation.ok) {
         out += OtherFormatsText(calculation, "\n");
         out += '\n';
     }

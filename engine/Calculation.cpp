@@ -25,17 +25,48 @@ bool Evaluate(std::string_view expression, CalcValue<T>& value, std::string& tex
     return false;
 }
 
+// A failure is taken as the evaluator recorded it, without the throw of Calculate.
+template <typename T> bool AppendEvaluated(std::string_view expression, std::string& out) {
+    try {
+        CalcValue<T> value;
+        TCalcExpr<T> evaluator;
+        const ExprFailure failure = evaluator.EvaluateRecorded(expression, value);
+        if (failure.failed) {
+            AppendExprFailureMessage(failure, out);
+            return false;
+        }
+        AppendResultText(value, out);
+        return true;
+    } catch (const std::bad_alloc&) {
+        out += kNotEnoughMemory;
+    }
+    return false;
+}
+
+// Empty up to its first NUL; the evaluator itself ends the text there.
+bool IsEmptyText(std::string_view expression) {
+    return expression.empty() || expression.front() == '\0';
+}
+
 } // namespace
 
 Calculation Calculate(std::string_view expression, bool bits32) {
     Calculation calculation;
     calculation.bits32 = bits32;
-    expression = expression.substr(0, expression.find('\0'));
-    if (expression.empty()) {
+    if (IsEmptyText(expression)) {
         calculation.text = kExpressionPrompt;
         return calculation;
     }
     calculation.ok = bits32 ? Evaluate(expression, calculation.value32, calculation.text)
                             : Evaluate(expression, calculation.value64, calculation.text);
     return calculation;
+}
+
+bool AppendCalculationText(std::string_view expression, bool bits32, std::string& out) {
+    if (IsEmptyText(expression)) {
+        out += kExpressionPrompt;
+        return false;
+    }
+    return bits32 ? AppendEvaluated<std::int32_t>(expression, out)
+                  : AppendEvaluated<std::int64_t>(expression, out);
 }

@@ -19,3 +19,7 @@ struct Calculation {
 // Evaluates in 32-bit width when bits32, else 64-bit. An empty expression gives the prompt (ok
 // false). The expression ends at its first NUL, as the text of an edit box does.
 Calculation Calculate(std::string_view expression, bool bits32);
+
+// Appends the text Calculate gives to `out`, without keeping the value: what a batch of many
+// expressions needs. True when the expression evaluated.
+bool AppendCalculationText(std::string_view expression, bool bits32, std::string& out);

@@ -3,13 +3,18 @@
 thread_local std::string g_strExprError;
 
 void WriteExprFailureMessage(const ExprFailure& failure, std::string& out) {
+    out.clear();
+    AppendExprFailureMessage(failure, out);
+}
+
+void AppendExprFailureMessage(const ExprFailure& failure, std::string& out) {
     const std::string_view format = failure.message != nullptr ? failure.message : kExpressionError;
     const std::size_t conversion = format.find('%');
     if (conversion == std::string_view::npos) {
-        out.assign(format);
+        out += format;
         return;
     }
-    out.assign(format.substr(0, conversion));
+    out += format.substr(0, conversion);
     out += failure.detail;
     out += format.substr(conversion + 2);
 }

@@ -23,6 +23,8 @@ struct ExprFailure {
 // The text a failure leaves in g_strExprError, written into `out`; every message of the
 // engine is made here.
 void WriteExprFailureMessage(const ExprFailure& failure, std::string& out);
+// The same text appended to `out`.
+void AppendExprFailureMessage(const ExprFailure& failure, std::string& out);
 std::string ExprFailureMessage(const ExprFailure& failure);
 
 // Thrown by value for every expression error. It carries no data: constructing it leaves the

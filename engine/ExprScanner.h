@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CalcValue.h"
 #include "engine/CharClass.h"
 #include "engine/ExprErr.h"
 #include "engine/Tokens.h"
@@ -37,17 +38,17 @@ public:
     }
     void Advance() { m_nToken = TOKEN_NONE; }
 
-    // With a binary operator held whose operand is a plain integer literal followed by another
-    // operator of one byte, a ')' or the end: consumes the operator and the integer, holds the
-    // token after it and yields the integer, in one step. Otherwise nothing changes and the
-    // tokens are read one by one. Nothing read here can fail.
-    bool TakeIntegerOperand(T& literal) {
+    // With a binary operator held whose operand is a number literal followed by another
+    // operator of one byte, a ')' or the end: consumes the operator and the literal, holds the
+    // token after it and yields the literal's value, in one step. Otherwise nothing changes and
+    // the tokens are read one by one (and `literal` may hold anything). Nothing read here can
+    // fail.
+    bool TakeNumberOperand(CalcValue<T>& literal) {
         const char* p = SkipBlanks(m_pCursor);
         if (AtEnd(p) || !IsDigit(*p)) {
             return false;
         }
-        Unsigned value = 0;
-        p = ScanInteger(p, value);
+        p = ScanNumber(p, literal);
         if (p == nullptr) {
             return false;
         }
@@ -60,7 +61,6 @@ public:
             }
             ++p;
         }
-        literal = static_cast<T>(value);
         m_pCursor = p;
         m_nToken = next;
         return true;
@@ -223,40 +223,51 @@ private:
         return FailToken(kUnknownIdentifierFormat, m_strIdentifier);
     }
 
-    // A literal at the cursor, a decimal digit: an integer, else a real.
+    // A literal at the cursor, a decimal digit.
     int ReadNumber() {
-        Unsigned value = 0;
-        const char* const end = ScanInteger(m_pCursor, value);
+        CalcValue<T> number;
+        const char* const end = ScanNumber(m_pCursor, number);
         if (end == nullptr) {
-            return ReadReal();
+            return FailToken();
         }
-        m_nInteger = static_cast<T>(value);
         m_pCursor = end;
+        if (number.IsReal()) {
+            m_dReal = number.dValue;
+            return TOKEN_REAL;
+        }
+        m_nInteger = number.nValue;
         return TOKEN_INTEGER;
     }
 
-    // The one reading of an integer literal, at `p`, a decimal digit: decimal digits, or
-    // hexadecimal ones as 0x1F or 1Fh. Its value is taken modulo 2 to the width, digit by digit,
-    // like an unchecked accumulation. Returns the literal's end, or null when the text at `p` is
-    // no integer literal (a real, or digits and letters that make no literal). Most literals
-    // are plain decimal integers, read in this first loop.
-    const char* ScanInteger(const char* p, Unsigned& value) const {
+    // The one reading of a number literal, at `p`, a decimal digit, in one pass over its digits:
+    // decimal digits, hexadecimal ones as 0x1F or 1Fh, or a real, decimal digits, a '.' and
+    // more digits. An integer's value is taken modulo 2 to the width, digit by digit, like an
+    // unchecked accumulation (modulo 2^64 first, which 2 to the width divides). Returns the
+    // literal's end, or null when the text at `p` is no literal (a point without digits behind
+    // it, digits and letters that make no literal). Most literals are plain decimal integers,
+    // read in this first loop.
+    const char* ScanNumber(const char* p, CalcValue<T>& number) const {
         const char* const start = p;
-        value = 0;
+        std::uint64_t digits = 0;
         do {
-            value = static_cast<Unsigned>(value * 10u + static_cast<unsigned>(*p - '0'));
+            digits = digits * 10u + static_cast<unsigned>(*p - '0');
             ++p;
         } while (!AtEnd(p) && IsDigit(*p));
         if (AtEnd(p) || !char_class::Is(*p, char_class::kNumberTail)) {
+            number.SetInteger(static_cast<T>(static_cast<Unsigned>(digits)));
             return p;
         }
         if (*p == '.') {
-            return nullptr; // a real
+            return ScanRealFraction(start, p, digits, number);
         }
-        return ScanHexInteger(start, p, value);
+        Unsigned value = static_cast<Unsigned>(digits);
+        p = ScanHexInteger(start, p, value);
+        number.SetInteger(static_cast<T>(value));
+        return p;
     }
 
-    // The decimal run [start, p) goes on with a hex letter, 'h' or 'x' at `p`.
+    // The decimal run [start, p) goes on with a hex letter, 'h' or 'x' at `p`; `value` holds
+    // the run's decimal value.
     [[gnu::noinline]] const char* ScanHexInteger(const char* start, const char* p,
                                                  Unsigned& value) const {
         if (*p == 'x' || *p == 'X') {
@@ -280,47 +291,38 @@ private:
         return p;
     }
 
-    // Digits at the cursor that make no integer: a real when a run of decimal digits, a '.' and
-    // another run follow, else no literal at all.
-    [[gnu::noinline]] int ReadReal() {
-        const char* point = m_pCursor;
-        while (!AtEnd(point) && IsDigit(*point)) {
-            ++point;
-        }
-        if (AtEnd(point) || *point != '.') {
-            return FailToken();
-        }
+    // The decimal run [start, point) ends at a '.': a real when digits follow. `digits` holds
+    // the run's value, and the fraction's digits are taken into it on the way.
+    [[gnu::noinline]] const char* ScanRealFraction(const char* start, const char* point,
+                                                   std::uint64_t digits,
+                                                   CalcValue<T>& number) const {
         const char* const fraction = point + 1;
         const char* end = fraction;
         while (!AtEnd(end) && IsDigit(*end)) {
+            digits = digits * 10u + static_cast<unsigned>(*end - '0');
             ++end;
         }
         if (end == fraction) {
-            return FailToken();
+            return nullptr;
         }
-        m_dReal = ParseReal(m_pCursor, point, end);
-        m_pCursor = end;
-        return TOKEN_REAL;
+        number.SetReal(ParseReal(start, point, end, digits));
+        return end;
     }
 
-    // The nearest double, with '.' whatever the locale. With at most 15 digits and 22 decimals
-    // both the digits as an integer and the power of ten are exact doubles, so one division,
-    // rounded as IEEE 754 rounds, gives the nearest; longer literals go to from_chars. Out of
-    // range means beyond the largest double when the whole part is not zero, else below the
-    // smallest.
+    // The nearest double, with '.' whatever the locale; `digits` holds the literal's digits
+    // without the point, as an integer, when there are at most 19. With at most 15 digits and
+    // 22 decimals both the digits as an integer and the power of ten are exact doubles, so one
+    // division, rounded as IEEE 754 rounds, gives the nearest; longer literals go to
+    // from_chars. Out of range means beyond the largest double when the whole part is not
+    // zero, else below the smallest.
     // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
-    static double ParseReal(const char* start, const char* point, const char* end) {
+    static double ParseReal(const char* start, const char* point, const char* end,
+                            std::uint64_t digits) {
         constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const std::ptrdiff_t decimals = end - point - 1;
         if ((point - start) + decimals <= 15) {
-            std::uint64_t digits = 0;
-            for (const char* p = start; p != end; ++p) {
-                if (p != point) {
-                    digits = digits * 10 + static_cast<unsigned>(*p - '0');
-                }
-            }
             return static_cast<double>(digits) / kPowersOfTen[decimals];
         }
         double value = 0.0;

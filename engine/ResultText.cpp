@@ -57,13 +57,13 @@ int ScientificExponent(const char* last) {
     return exponent;
 }
 
-// The 17 significant digits of a positive finite value, rounded half up from its exact
-// decimal expansion, and the power of ten of the first.
+// The 17 significant digits of any positive finite value, rounded half up from its exact
+// decimal expansion, and the power of ten of the first, from the C++ library's decimal text.
 //
 // The expansion runs to 767 digits, but the rounding is decided by what follows the 17th:
 // three more digits, correctly rounded, settle it unless they read 500 (the exact tail lies
 // within a thousandth of a half), and only then is the whole expansion written.
-std::array<char, kSignificantDigits> SignificantDigits(double value, int& exponent) {
+std::array<char, kSignificantDigits> SignificantDigitsFromText(double value, int& exponent) {
     std::array<char, kSignificantDigits> digits{};
     std::array<char, 32> near{};
     constexpr int kNearDigits = kSignificantDigits + 3;
@@ -90,27 +90,155 @@ std::array<char, kSignificantDigits> SignificantDigits(double value, int& expone
     return digits;
 }
 
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+using Unsigned128 = unsigned __int128;
+
+// The first k decimals (k <= 18) of a binary fraction of 128 bits, cut: the top 64 bits of
+// fraction * 10^k / 2^64, formed from the fraction's two halves.
+std::uint64_t FractionDigits(Unsigned128 fraction, int k) {
+    const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(k)];
+    const Unsigned128 low = static_cast<Unsigned128>(static_cast<std::uint64_t>(fraction)) * power;
+    const Unsigned128 high = (fraction >> 64) * power + (low >> 64);
+    return static_cast<std::uint64_t>(high >> 64);
+}
+
+int DecimalDigits(std::uint64_t n) {
+    int count = 1;
+    while (count < 20 && n >= kPowersOfTen[static_cast<std::size_t>(count)]) {
+        ++count;
+    }
+    return count;
+}
+
+// The 17 significant digits of a positive finite value as an integer, rounded half up from its
+// exact decimal expansion, and the power of ten of the first; false for values outside the
+// range this reaches.
+//
+// Below 2^63 and from 2^-76 up, the value is its whole part (64 bits) and its fraction as an
+// exact 128-bit binary fraction, and its first 18 significant digits are exact integer
+// products: the whole part's, then as many of the fraction's as are missing. Half up at the
+// 17th digit means up when the 18th is 5 or more, whatever follows.
+bool ExactDigits(double value, std::uint64_t& digits, int& exponent) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52);
+    const int binaryExponent = biased - 1075; // value = mantissa * 2^binaryExponent
+    if (biased == 0 || binaryExponent > 10 || binaryExponent < -128) {
+        return false;
+    }
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    std::uint64_t whole = 0;
+    Unsigned128 fraction = 0;
+    if (binaryExponent >= 0) {
+        whole = mantissa << binaryExponent;
+    } else {
+        const int shift = -binaryExponent;
+        whole = shift < 64 ? mantissa >> shift : 0;
+        const std::uint64_t fractionBits =
+            shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
+        fraction = static_cast<Unsigned128>(fractionBits) << (128 - shift);
+    }
+    std::uint64_t eighteen = 0;
+    if (whole != 0) {
+        const int wholeDigits = DecimalDigits(whole);
+        exponent = wholeDigits - 1;
+        eighteen = wholeDigits >= 18
+                       ? whole / kPowersOfTen[static_cast<std::size_t>(wholeDigits - 18)]
+                       : whole * kPowersOfTen[static_cast<std::size_t>(18 - wholeDigits)] +
+                             FractionDigits(fraction, 18 - wholeDigits);
+    } else {
+        // Each leading zero decimal: the fraction times ten still fits, exactly.
+        constexpr Unsigned128 kTenth = ~Unsigned128{0} / 10;
+        exponent = -1;
+        while (fraction <= kTenth) {
+            fraction *= 10;
+            --exponent;
+        }
+        eighteen = FractionDigits(fraction, 18);
+    }
+    digits = eighteen / 10 + (eighteen % 10 >= 5 ? 1 : 0);
+    if (digits == kPowersOfTen[17]) { // 9.99...95 became 10.0...0
+        digits = kPowersOfTen[16];
+        ++exponent;
+    }
+    return true;
+}
+
+// The "%f" text, without its sign, of digits * 10^(exponent - 16), 17 significant digits that
+// end at or after the point (exponent <= 15): the seventh decimal rounds half up, and what
+// lies beyond it is cut off.
+void AppendFixedText(std::uint64_t digits, int exponent, std::string& out) {
+    const int decimals = 16 - exponent;
+    std::uint64_t whole = 0;
+    std::uint64_t millionths = 0;
+    if (decimals <= kDecimals) {
+        const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
+        whole = digits / unit;
+        millionths = digits % unit * kPowersOfTen[static_cast<std::size_t>(kDecimals - decimals)];
+    } else {
+        const int cut = decimals - kDecimals - 1;
+        const std::uint64_t tenMillionths =
+            cut >= 18 ? 0 : digits / kPowersOfTen[static_cast<std::size_t>(cut)];
+        const std::uint64_t rounded = tenMillionths / 10 + (tenMillionths % 10 >= 5 ? 1 : 0);
+        whole = rounded / kPowersOfTen[kDecimals];
+        millionths = rounded % kPowersOfTen[kDecimals];
+    }
+    std::array<char, 20 + 1 + kDecimals> text{};
+    char* const point = std::to_chars(text.data(), text.data() + 20, whole).ptr;
+    *point = '.';
+    for (int i = kDecimals; i >= 1; --i) {
+        point[i] = static_cast<char>('0' + millionths % 10);
+        millionths /= 10;
+    }
+    out.append(text.data(), point + 1 + kDecimals);
+}
+
 } // namespace
 
-std::string FormatRealText(double value) {
+namespace {
+
+// Appends the "%f" text of a real.
+void AppendRealText(double value, std::string& out) {
     if (!std::isfinite(value)) {
-        return NonFiniteText(value);
+        out += NonFiniteText(value);
+        return;
     }
-    const bool negative = std::signbit(value);
+    if (std::signbit(value)) {
+        out += '-';
+    }
     if (value == 0.0) {
-        return negative ? "-0.000000" : "0.000000";
+        out += "0.000000";
+        return;
     }
 
     int exponent = 0;
-    const std::array<char, kSignificantDigits> digits = SignificantDigits(std::fabs(value), exponent);
+    std::uint64_t exact = 0;
+    std::array<char, kSignificantDigits> digits{};
+    if (!ExactDigits(std::fabs(value), exact, exponent)) {
+        digits = SignificantDigitsFromText(std::fabs(value), exponent);
+    } else if (exponent < 16) {
+        AppendFixedText(exact, exponent, out);
+        return;
+    } else {
+        std::to_chars(digits.data(), digits.data() + digits.size(), exact);
+    }
 
     // The digit for each power of ten: the 17 significant ones, zeros elsewhere. The digits
-    // hold a place for a carry out of the front, the whole part (at least one digit), then
-    // seven decimals for the rounding; the largest double has 309 whole digits.
-    std::array<char, 1 + 309 + kDecimals + 1> fixed;
+    // hold a place for the text to move into, a place for a carry out of the front, the whole
+    // part (at least one digit), then seven decimals for the rounding; the largest double has
+    // 309 whole digits.
+    std::array<char, 2 + 309 + kDecimals + 1> fixed;
     const int wholeDigits = exponent >= 0 ? exponent + 1 : 1;
     const int length = wholeDigits + kDecimals + 1;
-    char* const first = fixed.data() + 1;
+    char* const first = fixed.data() + 2;
     std::fill_n(first, length, '0');
     for (int i = 0; i < kSignificantDigits; ++i) {
         // counted from the first whole digit; what lies beyond the seventh decimal is cut off
@@ -119,21 +247,46 @@ std::string FormatRealText(double value) {
             first[position] = digits[static_cast<std::size_t>(i)];
         }
     }
-    const char* begin = first;
+    char* begin = first;
     char* const last = first + length - 1; // the seventh decimal, which only rounds
     if (*last >= '5' && !IncrementDigits(first, last - 1)) {
-        fixed[0] = '1';
-        begin = fixed.data();
+        *--begin = '1';
     }
-    const std::size_t whole = static_cast<std::size_t>(last - kDecimals - begin);
+    // The whole digits move one place to the front, so that the point goes before the
+    // decimals and the text is appended in one piece.
+    char* const decimals = last - kDecimals;
+    std::copy(begin, decimals, begin - 1);
+    *(decimals - 1) = '.';
+    out.append(begin - 1, static_cast<std::size_t>(last - (begin - 1)));
+}
+
+// The trailing zeros of the real text at the end of `out`, which holds a point and a digit
+// after it.
+void TrimAppendedRealText(std::string& out) {
+    std::size_t size = out.size();
+    while (out[size - 1] == '0' && out[size - 2] != '.') {
+        --size;
+    }
+    out.resize(size);
+}
+
+template <typename T> void AppendValueText(const CalcValue<T>& value, std::string& out) {
+    if (value.IsInteger()) {
+        std::array<char, 24> buffer{};
+        const auto written =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.nValue);
+        out.append(buffer.data(), written.ptr);
+    } else if (value.IsReal()) {
+        AppendRealText(value.dValue, out);
+        TrimAppendedRealText(out);
+    }
+}
+
+} // namespace
+
+std::string FormatRealText(double value) {
     std::string text;
-    text.reserve(whole + kDecimals + 2);
-    if (negative) {
-        text += '-';
-    }
-    text.append(begin, whole);
-    text += '.';
-    text.append(last - kDecimals, kDecimals);
+    AppendRealText(value, text);
     return text;
 }
 
@@ -149,29 +302,22 @@ void TrimRealText(std::string& text) {
     }
 }
 
-namespace {
-
-template <typename T> std::string FormatValue(const CalcValue<T>& value) {
-    if (value.IsInteger()) {
-        std::array<char, 24> buffer{};
-        const auto written =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.nValue);
-        return std::string(buffer.data(), written.ptr);
-    }
-    if (value.IsReal()) {
-        std::string text = FormatRealText(value.dValue);
-        TrimRealText(text);
-        return text;
-    }
-    return {};
-}
-
-} // namespace
-
 std::string FormatResultText(const CalcValue<std::int32_t>& value) {
-    return FormatValue(value);
+    std::string text;
+    AppendValueText(value, text);
+    return text;
 }
 
 std::string FormatResultText(const CalcValue<std::int64_t>& value) {
-    return FormatValue(value);
+    std::string text;
+    AppendValueText(value, text);
+    return text;
+}
+
+void AppendResultText(const CalcValue<std::int32_t>& value, std::string& out) {
+    AppendValueText(value, out);
+}
+
+void AppendResultText(const CalcValue<std::int64_t>& value, std::string& out) {
+    AppendValueText(value, out);
 }

@@ -19,3 +19,7 @@ void TrimRealText(std::string& text);
 // The result box text of a successful evaluation: the integer in decimal, or the trimmed real.
 std::string FormatResultText(const CalcValue<std::int32_t>& value);
 std::string FormatResultText(const CalcValue<std::int64_t>& value);
+
+// The same text appended to `out`, for a batch that collects many.
+void AppendResultText(const CalcValue<std::int32_t>& value, std::string& out);
+void AppendResultText(const CalcValue<std::int64_t>& value, std::string& out);

@@ -216,9 +216,7 @@ void TCalcExpr<T>::Operate(Scanner& scanner, Value& left, Value& result) {
 // look at the token behind it that ParseFactorPeek takes, as the operator's own operation would
 // read them; false, with only the operator consumed, for any other operand.
 template <typename T> inline bool TCalcExpr<T>::TakeLiteralOperand(Scanner& scanner, Value& right) {
-    T literal = 0;
-    if (scanner.TakeIntegerOperand(literal)) {
-        right.SetInteger(literal);
+    if (scanner.TakeNumberOperand(right)) {
         return true;
     }
     scanner.Advance();

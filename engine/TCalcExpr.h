@@ -57,6 +57,13 @@ public:
     }
     void Evaluate(const char* text, Value& value) { Evaluate(std::string_view(text), value); }
 
+    // Evaluate without the throw: the failure that Evaluate would raise, left for the caller to
+    // report. For a batch of many expressions, where the unwinder would double a failing
+    // line's cost; the calculation command keeps to Evaluate and ExprErr.
+    ExprFailure EvaluateRecorded(std::string_view text, Value& value) {
+        return EvaluateWithoutRaising(text, value);
+    }
+
 protected:
     virtual void ParseUnary(Scanner& scanner, Value& value);
     virtual void ParseExpression(Scanner& scanner, Value& value);

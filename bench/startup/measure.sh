@@ -4,7 +4,7 @@
 # (bench/startup/minimal_dialog.cpp), and SpeedCrunch (Debian's speedcrunch) when it is installed.
 #   start-up: from just before the process is started to the moment its first window is mapped
 #             on the server (bench/startup/map_time.c asks the server every half millisecond),
-#             median of the runs
+#             median of the runs, and the median of each round's ratio of two programs
 #   memory:   VmRSS two seconds after the window showed, median of the runs
 # Usage: bench/startup/measure.sh [build-directory] [runs]   (defaults: build, 11)
 set -euo pipefail
@@ -56,30 +56,39 @@ measure_once() {
     fi
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
 # Warm the file cache once for each, then interleave the runs so that all three share the
-# machine's state alike.
+# machine's state alike. Each round starts with the next program, so that none always runs
+# right after another (the one after the calculator starts on a warmer machine), and the
+# figures that compare are paired: the median of each round's ratio, which cancels most of the
+# drift between rounds.
 for name in "${programs[@]}"; do measure_once "$name" >/dev/null; done
 for name in "${programs[@]}"; do : >"$work/$name.txt"; done
-for _ in $(seq "$runs"); do
-    for name in "${programs[@]}"; do
+count=${#programs[@]}
+for round in $(seq "$runs"); do
+    for ((i = 0; i < count; i++)); do
+        name=${programs[$(((round + i) % count))]}
         measure_once "$name" >>"$work/$name.txt"
     done
 done
 
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median of the per-round ratio of two programs' figures in column $3.
+paired_ratio() {
+    paste -d' ' "$work/$1.txt" "$work/$2.txt" | awk -v c="$3" '{ print $c / $(c + 2) }' | median
+}
+
 declare -A ms rss
-printf '%-12s %14s %14s   (%s runs, median)\n' program "start-up (ms)" "RSS (MiB)" "$runs"
+printf '%-12s %14s %14s   (%s rounds, median, order rotated)\n' program "start-up (ms)" "RSS (MiB)" "$runs"
 for name in "${programs[@]}"; do
     ms[$name]=$(cut -d' ' -f1 "$work/$name.txt" | median)
     rss[$name]=$(cut -d' ' -f2 "$work/$name.txt" | median)
     printf '%-12s %14s %14.1f\n' "$name" "${ms[$name]}" "$(echo "${rss[$name]} / 1024" | bc -l)"
 done
 echo
-printf 'quorvel / minimal start-up: %.2f (limit 1.00)\n' "$(echo "${ms[quorvel]} / ${ms[minimal]}" | bc -l)"
+printf 'quorvel / minimal start-up, paired: %.2f (limit 1.00)\n' "$(paired_ratio quorvel minimal 1)"
 if [ -n "${ms[speedcrunch]:-}" ]; then
-    printf 'quorvel / speedcrunch start-up: %.2f (limit 0.50)\n' \
-        "$(echo "${ms[quorvel]} / ${ms[speedcrunch]}" | bc -l)"
+    printf 'quorvel / speedcrunch start-up, paired: %.2f (limit 0.50)\n' \
+        "$(paired_ratio quorvel speedcrunch 1)"
 fi
 printf 'quorvel - minimal RSS: %.1f MiB (limit 10)\n' \
     "$(echo "(${rss[quorvel]} - ${rss[minimal]}) / 1024" | bc -l)"

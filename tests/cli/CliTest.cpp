@@ -364,8 +364,10 @@ TEST(EvalCliLarge, ExpressionLargerThanMemoryGivesALineOfItsOwn) {
 #ifdef QUORVEL_ADDRESS_SANITIZER
     GTEST_SKIP() << "address space limits do not work under AddressSanitizer";
 #endif
+    // Sums nested 20 million deep: a plain run of brackets would be held in a few bytes, but
+    // every "(1+" keeps an entry of its own.
     const std::size_t depth = 20 * 1000 * 1000;
-    const std::string nested = Repeat("(", depth) + "1" + Repeat(")", depth);
+    const std::string nested = Repeat("(1+", depth) + "1" + Repeat(")", depth);
     const EvalRun run = RunEvalWithMemoryLimit({}, "1+1\n" + nested + "\n2*3\n", 400ull << 20);
     EXPECT_EQ(run.out, "2\nNot Enough Memory\n6\n");
     EXPECT_EQ(run.exitCode, 1);

@@ -31,6 +31,15 @@ TEST_P(CalculateTest, GivesTheResultBoxText) {
     EXPECT_EQ(calculation.bits32, row.bits32);
 }
 
+// The batch's way, which takes a failure without the throw, gives the same text after what
+// the output holds already.
+TEST_P(CalculateTest, AppendsTheSameTextForABatch) {
+    const CalculationCase& row = GetParam();
+    std::string out = "earlier line\n";
+    EXPECT_EQ(AppendCalculationText(row.expression, row.bits32, out), row.ok);
+    EXPECT_EQ(out, "earlier line\n" + row.text);
+}
+
 const CalculationCase kCalculationCases[] = {
     {"EmptyGivesThePrompt", "", false, false, kExpressionPrompt},
     {"EmptyGivesThePromptIn32Bits", "", true, false, kExpressionPrompt},

@@ -82,6 +82,15 @@ const EvalCase kDeepCases[] = {
      Int(1001)},
     {"ManyFlatPairs", Repeat("(1)+", kDepth) + "1", Width::Both,
      Int(static_cast<std::int64_t>(kDepth) + 1)},
+    // The plan keeps a run of '(' side by side as one entry, and a failure inside splits it.
+    {"RunWithAPairBehindEachLevel", Repeat("(", kDepth) + "1" + Repeat(")+(2)", kDepth),
+     Width::Both, Int(1 + 2 * static_cast<std::int64_t>(kDepth))},
+    {"FailureAtTheBottomOfARunWithPairsBehindEachLevel",
+     Repeat("(", kDepth) + "1/0" + Repeat(")+(1%0)", kDepth), Width::Both,
+     Error("Divide By Zero Error")},
+    {"RunAfterAFailedPairIsNeverReached", "(1/0)+" + Nested("q"), Width::Both,
+     Error("Divide By Zero Error")},
+    {"RunLongerThanOneEntryHolds", Nested("3", 4200000), Width::Both, Int(3)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Depth, DeepTest, ::testing::ValuesIn(kDeepCases), CaseName);

@@ -4,7 +4,11 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -45,6 +49,10 @@ const RealTextCase kRealTextCases[] = {
     {"TieAtTheSeventeenthDigitRoundsUp", 1234567890123456.25, "1234567890123456.300000"},
     {"NegativeTieRoundsAwayFromZero", -1234567890123456.25, "-1234567890123456.300000"},
     {"CarryAddsAWholeDigit", 999999.9999999, "1000000.000000"},
+    {"NineteenWholeDigitsRoundUpAtTheSeventeenth", 0x1.fffffffffffffp62,
+     "9223372036854774800.000000"},
+    {"NineteenWholeDigitsRoundDownAtTheSeventeenth", 0x1p62, "4611686018427387900.000000"},
+    {"LeadingZerosThenSeventeenDigits", 1.5e-6, "0.000002"},
     {"LargestBelowOne", 1.0 - 0x1p-53, "1.000000"},
     {"DigitsPastTheSeventeenthAreZeros", 0x1p64, "18446744073709552000.000000"},
     {"ExactPowerOfTen", 1e22, "10000000000000000000000.000000"},
@@ -99,6 +107,61 @@ const TrimCase kTrimCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ResultText, TrimRealTextTest, ::testing::ValuesIn(kTrimCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The "%f" text the plain way, from the C library's exact expansion: 17 digits rounded half
+// up, then the seventh decimal rounding half up.
+std::string PlainRealText(double value) {
+    char expansion[800];
+    std::snprintf(expansion, sizeof expansion, "%.766e", std::fabs(value));
+    std::string digits = expansion[0] + std::string(expansion + 2, 16);
+    int exponent = std::atoi(std::strchr(expansion, 'e') + 1);
+    const auto addOne = [](std::string& text) { // false when the carry runs out of the front
+        std::size_t i = text.size();
+        while (i > 0 && text[i - 1] == '9') {
+            text[--i] = '0';
+        }
+        return i > 0 && ++text[i - 1];
+    };
+    if (expansion[18] >= '5' && !addOne(digits)) {
+        digits = "1" + digits.substr(0, 16);
+        ++exponent;
+    }
+    // the digits placed at their powers of ten, from the first whole one to the seventh decimal
+    const int whole = exponent >= 0 ? exponent + 1 : 1;
+    std::string fixed(static_cast<std::size_t>(whole + 7), '0');
+    for (int i = 0; i < 17; ++i) {
+        const int at = whole - 1 - exponent + i;
+        if (at < static_cast<int>(fixed.size())) {
+            fixed[static_cast<std::size_t>(at)] = digits[static_cast<std::size_t>(i)];
+        }
+    }
+    const bool up = fixed.back() >= '5';
+    fixed.pop_back();
+    if (up && !addOne(fixed)) {
+        fixed.insert(0, "1");
+    }
+    fixed.insert(fixed.size() - 6, ".");
+    return (std::signbit(value) ? "-" : "") + fixed;
+}
+
+TEST(FormatRealText, AgreesWithTheExactExpansionAcrossTheRange) {
+    std::mt19937_64 random(20240611);
+    for (int i = 0; i < 40000; ++i) {
+        // mantissas at random over every binary exponent from 2^-90 to 2^80, and short decimals
+        const double mantissa = static_cast<double>(random() >> 11) * 0x1p-53;
+        double value = std::ldexp(mantissa, static_cast<int>(random() % 171) - 90);
+        if (i % 2 == 1) {
+            value = static_cast<double>(random() % 100000000) /
+                    std::pow(10.0, static_cast<double>(random() % 12));
+        }
+        if (value == 0.0) {
+            continue;
+        }
+        const std::string plain = PlainRealText(value);
+        ASSERT_EQ(FormatRealText(value), plain) << std::hexfloat << value;
+        ASSERT_EQ(FormatRealText(-value), "-" + plain) << std::hexfloat << value;
+    }
+}
 
 template <typename T> CalcValue<T> IntegerValue(T number) {
     CalcValue<T> value;
