@@ -3,8 +3,6 @@
 # (another version lays some lines out differently): every line that would change is reported
 # as FILE:LINE:COLUMN. With --fix the files are rewritten in place instead.
 # Usage: check-format.sh [--fix] [FILE...]   (all tracked .h and .cpp files by default)
-# The files named in scripts/format-pending.txt, if it is there, are left out of the check (not
-# out of --fix) until the branches that change them have landed and the list is deleted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,12 +30,6 @@ fi
 if [ -n "$fix" ]; then
     [ ${#files[@]} -eq 0 ] || "$formatter" -i -- "${files[@]}"
     exit 0
-fi
-pending=scripts/format-pending.txt
-if [ $# -eq 0 ] && [ -e "$pending" ]; then
-    mapfile -t files < <(comm -13 <(grep -v '^#' "$pending" | sort) \
-        <(printf '%s\n' "${files[@]}" | sort))
-    echo "check-format: $(grep -vc '^#' "$pending") files of $pending not checked yet"
 fi
 [ ${#files[@]} -gt 0 ] || exit 0
 # clang-format reports each fault as "FILE:LINE:COLUMN: error: ..." with the line and a caret.
