@@ -23,13 +23,13 @@ void OutputBuffer::Commit() {
 }
 
 void OutputBuffer::Add(std::string_view text) {
-    if (!m_bWriteEachLine && m_strPending.size() + text.size() < kBlockSize) {
-        m_strPending += text;
+    if (!m_writeEachLine && m_pending.size() + text.size() < kBlockSize) {
+        m_pending += text;
         return;
     }
     Flush();
-    if (m_nWriteError == 0) {
-        m_nWriteError = WriteOutput(text);
+    if (m_writeError == 0) {
+        m_writeError = WriteOutput(text);
     }
 }
 
