@@ -1,5 +1,6 @@
 #include "update/dialog/CUpdateDlg.h"
 
+#include "resources/ResourceIds.h"
 #include "services/AppFiles.h"
 #include "services/UrlLauncher.h"
 #include "services/VersionInfo.h"
@@ -14,11 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kUpdateTemplate = 106;
-constexpr int IDC_MESSAGE = 1016;
-constexpr int IDC_YES = 1017;
-constexpr int IDC_CANCEL = 1020;
 
 // The decision's texts as the catalogue tools find them; the asserts keep them the decision's own.
 // The buttons' OK is the template's.
@@ -49,7 +45,7 @@ CUpdateDlg::CUpdateDlg(QWidget* parent)
 
 CUpdateDlg::CUpdateDlg(const WebAddresses& addresses, UrlOpener openUrl, QWidget* parent,
                        FetchOptions fetchOptions)
-    : CSimpleDlg(kUpdateTemplate, parent), m_strCheckUrl(addresses.updateUrl),
+    : CSimpleDlg(IDD_UPDATE, parent), m_strCheckUrl(addresses.updateUrl),
       m_strProductUrl(addresses.productUrl), m_openUrl(std::move(openUrl)),
       m_fetchOptions(std::move(fetchOptions)) {}
 
