@@ -25,7 +25,9 @@ done
 if [ $# -gt 0 ]; then
     files=("$@")
 else
-    mapfile -t files < <(git ls-files -- '*.h' '*.cpp')
+    # Fails outside a git checkout rather than checking nothing.
+    tracked=$(git ls-files -- '*.h' '*.cpp')
+    mapfile -t files <<<"$tracked"
 fi
 if [ -n "$fix" ]; then
     [ ${#files[@]} -eq 0 ] || "$formatter" -i -- "${files[@]}"
