@@ -12,8 +12,12 @@ jobs=$(nproc)
 echo "== layers: the includes of every folder"
 scripts/check-layers.sh
 
+echo "== layout: the sources as .clang-format lays them out"
+scripts/check-format.sh
+
 echo "== build and unit, window and end-to-end tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_GUI=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_GUI=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON \
+    -DQUORVEL_WERROR=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -24,13 +28,13 @@ nm -D --defined-only build-run/bin/quorvel-update.so | grep -q ' QuorvelRunUpdat
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF \
-    -DQUORVEL_SANITIZE=address,undefined
+    -DQUORVEL_SANITIZE=address,undefined -DQUORVEL_WERROR=ON
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== engine fuzzing, 30 s"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
+    -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF -DQUORVEL_WERROR=ON
 cmake --build build-fuzz --target engine_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus
 # -len_control=0: inputs reach the 4096-byte limit from the start instead of growing slowly
@@ -41,7 +45,8 @@ build-fuzz/bin/engine_fuzz -max_total_time=30 -max_len=4096 -len_control=0 -time
 tail -n 3 build-fuzz/fuzz.log
 
 echo "== update check under ThreadSanitizer"
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BENCH=OFF -DQUORVEL_SANITIZE=thread
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BENCH=OFF -DQUORVEL_SANITIZE=thread \
+    -DQUORVEL_WERROR=ON
 cmake --build build-tsan -j"$jobs" --target update_fetch_tests update_decision_tests \
     update_worker_tests update_dialog_tests update_exit_probe update_module_tests quorvel_update_module
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan -R '^update_' --output-on-failure -j"$jobs"

@@ -4,6 +4,7 @@
 
 #include "controls/CHyperLink.h"
 #include "controls/CSimpleDlg.h"
+#include "resources/ResourceIds.h"
 
 class QLabel;
 class QPushButton;
@@ -12,9 +13,7 @@ class CAboutDlg : public CSimpleDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 100;
-    static constexpr int IDC_LINK = 1005;
-    static constexpr int IDC_VERSION = 1015;
+    static constexpr int kTemplateId = IDD_ABOUTBOX;
 
     explicit CAboutDlg(QWidget* parent = nullptr);
     ~CAboutDlg() override;

@@ -107,8 +107,8 @@ int CQuorvelApp::Run(int argc, char** argv) {
         Print(stderr, NoDisplayLine({}));
         return 1;
     }
-    m_argc = argc;
-    m_argv = argv;
+    m_nArgc = argc;
+    m_pArgv = argv;
     InitInstance();
     return 0;
 }
@@ -123,7 +123,7 @@ bool CQuorvelApp::InitInstance() {
     // stays the same whatever the executable file is called.
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     previousMessageHandler = qInstallMessageHandler(ReportDisplayFailure);
-    QApplication application(m_argc, m_argv);
+    QApplication application(m_nArgc, m_pArgv);
     qInstallMessageHandler(previousMessageHandler);
     QApplication::setStyle(new NoOverflowIconStyle);
     UseProgramPalette();

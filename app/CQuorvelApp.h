@@ -11,8 +11,8 @@ public:
     bool InitInstance();
 
 private:
-    int m_argc = 0;
-    char** m_argv = nullptr;
+    int m_nArgc = 0;
+    char** m_pArgv = nullptr;
 };
 
 extern CQuorvelApp theApp;

@@ -8,6 +8,7 @@
 #include "controls/CMenuEx.h"
 #include "controls/CSimpleDlg.h"
 #include "engine/Calculation.h"
+#include "resources/ResourceIds.h"
 #include "services/HistoryList.h"
 
 #include <QRect>
@@ -26,14 +27,7 @@ class CQuorvelDlg : public CSimpleDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 102;
-    static constexpr int IDC_COPY_RESULT = 1000;
-    static constexpr int IDC_EXPRESSION = 1001;
-    static constexpr int IDC_RESULT = 1002;
-    static constexpr int IDC_SHOW_DETAIL = 1003;
-    static constexpr int IDC_OTHER_LABEL = 1012;
-    static constexpr int IDC_OTHER_FORMATS = 1013;
-    static constexpr int ID_SETBIT = 32772;
+    static constexpr int kTemplateId = IDD_QUORVEL_DIALOG;
 
     explicit CQuorvelDlg(QWidget* parent = nullptr);
     ~CQuorvelDlg() override;

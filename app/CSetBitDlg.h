@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/CSimpleDlg.h"
+#include "resources/ResourceIds.h"
 
 class QPushButton;
 
@@ -10,8 +11,8 @@ class CSetBitDlg : public CSimpleDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 103;
-    static constexpr int kFirstRadioId = 1001;
+    static constexpr int kTemplateId = IDD_SETBIT;
+    static constexpr int kFirstRadioId = IDC_BIT32;
     static constexpr int kRadioCount = 2;
 
     explicit CSetBitDlg(QWidget* parent = nullptr);

@@ -300,7 +300,7 @@ void AppendReal(double x, std::string& out) {
 // --- scanning -------------------------------------------------------------------------------
 
 void IndependentEvaluator::ReadNumber(Token& token) {
-    const char* const start = m_pCursor;
+    const char* const start = m_cursor;
     const char* p = start;
     token.code = kNumber;
     token.literal.real = false;
@@ -323,12 +323,12 @@ void IndependentEvaluator::ReadNumber(Token& token) {
             token.literal.number =
                 p - start <= 16 ? double(plain) / kTens[p - point - 1] : DecimalToDouble(start, p);
         }
-        m_pCursor = p;
+        m_cursor = p;
         return;
     }
     if (DigitValue(*p) == kNotHex) {
         token.literal.integer = std::int64_t(plain);
-        m_pCursor = p;
+        m_cursor = p;
         return;
     }
     p = start;
@@ -344,7 +344,7 @@ void IndependentEvaluator::ReadNumber(Token& token) {
             token.message = kSyntax;
         }
         token.literal.integer = std::int64_t(n);
-        m_pCursor = p;
+        m_cursor = p;
         return;
     }
     u64 decimal = 0;
@@ -367,23 +367,23 @@ void IndependentEvaluator::ReadNumber(Token& token) {
     } else {
         token.literal.integer = std::int64_t(decimal);
     }
-    m_pCursor = p;
+    m_cursor = p;
 }
 
 void IndependentEvaluator::Next(Token& token) {
-    const char* p = m_pCursor;
+    const char* p = m_cursor;
     for (;;) {
         const char c = *p;
         switch (kKinds[static_cast<unsigned char>(c)]) {
         case kByteToken:
-            m_pCursor = p + 1;
+            m_cursor = p + 1;
             token.code = static_cast<unsigned char>(c);
             return;
         case kBlank:
             ++p;
             continue;
         case kDigitStart:
-            m_pCursor = p;
+            m_cursor = p;
             ReadNumber(token);
             return;
         case kNameStart: {
@@ -391,7 +391,7 @@ void IndependentEvaluator::Next(Token& token) {
             while (NameByte(*q)) {
                 ++q;
             }
-            m_pCursor = q;
+            m_cursor = q;
             token.name = std::string_view(p, std::size_t(q - p));
             if (q - p == 3 && (p[0] | 0x20) == 'x' && (p[1] | 0x20) == 'o' &&
                 (p[2] | 0x20) == 'r') {
@@ -404,16 +404,16 @@ void IndependentEvaluator::Next(Token& token) {
         }
         case kShiftHalf:
             if (p[1] == c) {
-                m_pCursor = p + 2;
+                m_cursor = p + 2;
                 token.code = c == '<' ? kShiftLeft : kShiftRight;
             } else {
-                m_pCursor = p + 1;
+                m_cursor = p + 1;
                 token.code = kBadToken;
                 token.message = kSyntax;
             }
             return;
         default: // the NUL behind the text
-            m_pCursor = p;
+            m_cursor = p;
             token.code = kEnd;
             return;
         }
@@ -588,17 +588,17 @@ const char* IndependentEvaluator::Reduce(int level) {
 // calculator reads a pair's whole text before it evaluates any of it.
 void IndependentEvaluator::Fail(const char* message, std::string_view name,
                                 std::string& out) const {
-    if (m_nDepth > 0) {
+    if (m_depth > 0) {
         std::size_t depth = 0;
-        const char* p = m_pOutermostOpen;
-        for (; p != m_pEnd; ++p) {
+        const char* p = m_outermostOpen;
+        for (; p != m_end; ++p) {
             if (*p == '(') {
                 ++depth;
             } else if (*p == ')' && --depth == 0) {
                 break;
             }
         }
-        if (p == m_pEnd) {
+        if (p == m_end) {
             out += kMissingClose;
             return;
         }
@@ -618,10 +618,10 @@ bool IndependentEvaluator::Evaluate(std::string_view text, std::string& out) {
         return false;
     }
     // a copy that ends in a NUL, so that the scanner needs no end checks
-    m_strText.assign(text.data(), text.size());
-    m_pCursor = m_strText.c_str();
-    m_pEnd = m_pCursor + text.size();
-    m_nDepth = 0;
+    m_text.assign(text.data(), text.size());
+    m_cursor = m_text.c_str();
+    m_end = m_cursor + text.size();
+    m_depth = 0;
     m_operands.clear();
     m_operators.clear();
     Token token;
@@ -630,8 +630,8 @@ bool IndependentEvaluator::Evaluate(std::string_view text, std::string& out) {
         Next(token);
         while (token.code == '+' || token.code == '-' || token.code == '~' || token.code == '(') {
             if (token.code == '(') {
-                if (m_nDepth++ == 0) {
-                    m_pOutermostOpen = m_pCursor - 1;
+                if (m_depth++ == 0) {
+                    m_outermostOpen = m_cursor - 1;
                 }
                 m_operators.push_back('(');
             } else {
@@ -666,12 +666,12 @@ bool IndependentEvaluator::Evaluate(std::string_view text, std::string& out) {
                 m_operators.push_back(token.code);
                 break;
             }
-            if (token.code == ')' && m_nDepth > 0) {
+            if (token.code == ')' && m_depth > 0) {
                 m_operators.pop_back(); // its '('
-                --m_nDepth;
+                --m_depth;
                 continue;
             }
-            if (token.code == kEnd && m_nDepth == 0) {
+            if (token.code == kEnd && m_depth == 0) {
                 const Value& value = m_operands.back();
                 if (value.real) {
                     AppendReal(value.number, out);

@@ -40,11 +40,11 @@ private:
     void ApplyPrefixes();
     void Fail(const char* message, std::string_view name, std::string& out) const;
 
-    std::string m_strText; // the text being read, with a NUL behind it
-    const char* m_pCursor = nullptr;
-    const char* m_pEnd = nullptr;
-    const char* m_pOutermostOpen = nullptr; // the '(' of the outermost open pair
-    std::size_t m_nDepth = 0;
+    std::string m_text; // the text being read, with a NUL behind it
+    const char* m_cursor = nullptr;
+    const char* m_end = nullptr;
+    const char* m_outermostOpen = nullptr; // the '(' of the outermost open pair
+    std::size_t m_depth = 0;
     std::vector<Value> m_operands;
     std::vector<int> m_operators;
 };

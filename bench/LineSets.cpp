@@ -93,19 +93,19 @@ constexpr int kWholeRealPercent = 15;
 class MixedLine {
 public:
     MixedLine(Random& random, bool failing, bool manyReals = false)
-        : m_random(random), m_bFailing(failing), m_bManyReals(manyReals) {}
+        : m_random(random), m_failing(failing), m_manyReals(manyReals) {}
 
     // bc's text of the value of the last line made.
-    std::string BcText() const { return m_strBcText; }
+    std::string BcText() const { return m_bcText; }
 
     // The line with the failing divisor still marked, or nothing when the try went astray.
     std::optional<std::string> Make() {
         const int pairs = kFewestPairs + m_random.Below(kMostPairs - kFewestPairs + 1);
         const Piece line = Expression(pairs, false, false, 0);
-        if (!m_bValid || m_bFailing != m_bPlaced) {
+        if (!m_valid || m_failing != m_placed) {
             return std::nullopt;
         }
-        m_strBcText = BcText(line);
+        m_bcText = BcText(line);
         return line.text;
     }
 
@@ -142,7 +142,7 @@ private:
         bool divides = false;
         for (int i = 1; i < factors; ++i) {
             // the reals set divides less, as only integers divide
-            const int pick = m_random.Below(m_bFailing && depth > 0 ? 4 : m_bManyReals ? 20 : 10);
+            const int pick = m_random.Below(m_failing && depth > 0 ? 4 : m_manyReals ? 20 : 10);
             const char op = pick < 2 ? '/' : pick < 3 ? '%' : '*';
             operators.push_back(op);
             divides = divides || op != '*';
@@ -161,7 +161,7 @@ private:
                 m_random.Below(static_cast<int>(takers.size())))]];
         }
         int realFactor = needInteger || divides || m_random.OneIn(2) ? -1 : m_random.Below(factors);
-        if (m_bManyReals && !needInteger && !divides) {
+        if (m_manyReals && !needInteger && !divides) {
             // the factor that holds the most brackets, so that the reals reach into them
             realFactor =
                 static_cast<int>(std::max_element(shares.begin(), shares.end()) - shares.begin());
@@ -183,8 +183,8 @@ private:
             }
             product.text += op;
             const std::int64_t left = product.hundredths / 100;
-            if (op == '/' && m_bFailing && !m_bPlaced && depth > 0) {
-                m_bPlaced = true;
+            if (op == '/' && m_failing && !m_placed && depth > 0) {
+                m_placed = true;
                 product.text += kFailingDivisor; // the twin divides by 1
                 continue;
             }
@@ -222,7 +222,7 @@ private:
         literal.text = Decimal(m_random);
         literal.hundredths = std::strtoll(literal.text.c_str(), nullptr, 10) * 100;
         if (!needInteger &&
-            (m_bManyReals ? m_random.Below(100) < kRealPercent : m_random.OneIn(3))) {
+            (m_manyReals ? m_random.Below(100) < kRealPercent : m_random.OneIn(3))) {
             const int fraction = m_random.Below(100);
             const bool oneDecimal = fraction % 10 == 0 || m_random.OneIn(2);
             literal.text += '.';
@@ -232,7 +232,7 @@ private:
             literal.hundredths += oneDecimal ? fraction / 10 * 10 : fraction;
             literal.real = true;
             literal.scale = oneDecimal ? 1 : 2;
-        } else if (m_bManyReals && m_random.Below(100) < kWholeRealPercent) {
+        } else if (m_manyReals && m_random.Below(100) < kWholeRealPercent) {
             // a whole real keeps every product and quotient exact in bc as an integer does
             literal.text += ".0";
             literal.real = true;
@@ -244,7 +244,7 @@ private:
     std::int64_t Multiply(std::int64_t a, std::int64_t b) {
         const __int128 product = static_cast<__int128>(a) * b / 100;
         if (product > kLargestHundredths || product < -kLargestHundredths) {
-            m_bValid = false;
+            m_valid = false;
             return 0;
         }
         return static_cast<std::int64_t>(product);
@@ -252,7 +252,7 @@ private:
 
     void Check(std::int64_t hundredths) {
         if (hundredths > kLargestHundredths || hundredths < -kLargestHundredths) {
-            m_bValid = false;
+            m_valid = false;
         }
     }
 
@@ -278,11 +278,11 @@ private:
     }
 
     Random& m_random;
-    bool m_bFailing;
-    bool m_bManyReals;
-    bool m_bPlaced = false;
-    bool m_bValid = true;
-    std::string m_strBcText;
+    bool m_failing;
+    bool m_manyReals;
+    bool m_placed = false;
+    bool m_valid = true;
+    std::string m_bcText;
 };
 
 bool Fits(const std::string& line) {

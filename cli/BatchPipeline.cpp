@@ -47,12 +47,12 @@ bool BatchPipeline::Run() {
         }
         Dispatch(block);
         WriteDone(false);
-        while (m_nBytesInFlight > kMostBytesInFlight) {
+        while (m_bytesInFlight > kMostBytesInFlight) {
             WriteDone(true);
         }
     }
     WriteAll();
-    return m_bAllEvaluated;
+    return m_allEvaluated;
 }
 
 std::shared_ptr<InputBlock> BatchPipeline::TakeBlock() {
@@ -79,7 +79,7 @@ void BatchPipeline::Dispatch(const std::shared_ptr<InputBlock>& block) {
         chunk->end = chunkEnd;
         Chunk* const work = chunk.get();
         m_inFlight.push_back(std::move(chunk));
-        m_nBytesInFlight += static_cast<std::size_t>(chunkEnd - begin);
+        m_bytesInFlight += static_cast<std::size_t>(chunkEnd - begin);
         m_pool.Submit([this, work] { Evaluate(*work); });
         begin = chunkEnd;
     }
@@ -121,9 +121,9 @@ void BatchPipeline::WriteDone(bool wait) {
         if (chunk.outOfMemory) {
             throw std::bad_alloc();
         }
-        m_bAllEvaluated = m_bAllEvaluated && chunk.allEvaluated;
+        m_allEvaluated = m_allEvaluated && chunk.allEvaluated;
         m_output.Add(chunk.out);
-        m_nBytesInFlight -= static_cast<std::size_t>(chunk.end - chunk.begin);
+        m_bytesInFlight -= static_cast<std::size_t>(chunk.end - chunk.begin);
         std::shared_ptr<InputBlock> block = std::move(chunk.block);
         m_inFlight.pop_front();
         if (block.use_count() == 1) {

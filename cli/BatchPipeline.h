@@ -50,8 +50,8 @@ private:
     BlockReader m_reader;
     std::vector<std::shared_ptr<InputBlock>> m_spareBlocks;
     std::deque<std::unique_ptr<Chunk>> m_inFlight;
-    std::size_t m_nBytesInFlight = 0;
-    bool m_bAllEvaluated = true;
+    std::size_t m_bytesInFlight = 0;
+    bool m_allEvaluated = true;
     std::mutex m_mutex;
     std::condition_variable m_chunkDone;
     WorkerPool m_pool; // last, so that its threads end before the chunks they work on go

@@ -37,13 +37,13 @@ void InputBlock::Append(std::string_view text) {
 
 void BlockReader::Fill(InputBlock& block, std::size_t wanted) {
     bool readOnce = false;
-    while (!m_bAtEnd && block.size < wanted && (!readOnce || InputReady())) {
+    while (!m_atEnd && block.size < wanted && (!readOnce || InputReady())) {
         block.Reserve(block.size + kReadBytes);
         const std::ptrdiff_t count =
-            ReadInput(block.data.get() + block.size, block.capacity - block.size, m_nReadError);
+            ReadInput(block.data.get() + block.size, block.capacity - block.size, m_readError);
         readOnce = true;
         if (count <= 0) {
-            m_bAtEnd = true;
+            m_atEnd = true;
             return;
         }
         block.size += static_cast<std::size_t>(count);
@@ -52,8 +52,8 @@ void BlockReader::Fill(InputBlock& block, std::size_t wanted) {
 
 bool BlockReader::Next(InputBlock& block) {
     block.size = 0;
-    block.Append(m_strCarry);
-    m_strCarry.clear();
+    block.Append(m_carry);
+    m_carry.clear();
     std::size_t searched = 0; // no line feed lies before this
     std::size_t wanted = kBlockBytes;
     for (;;) {
@@ -68,11 +68,11 @@ bool BlockReader::Next(InputBlock& block) {
         }
         if (lastFeed != nullptr) {
             const std::size_t kept = static_cast<std::size_t>(lastFeed - begin) + 1;
-            m_strCarry.assign(begin + kept, block.size - kept);
+            m_carry.assign(begin + kept, block.size - kept);
             block.size = kept;
             return true;
         }
-        if (m_bAtEnd) {
+        if (m_atEnd) {
             return block.size > 0; // the last line, without a line feed
         }
         // A line longer than a block: read on until it ends.

@@ -23,14 +23,14 @@ public:
     // The next block, into `block`, whose buffer is reused; false at the end of input.
     bool Next(InputBlock& block);
     // The code of the read error that ended the input, 0 when it ended normally.
-    int ReadError() const { return m_nReadError; }
+    int ReadError() const { return m_readError; }
 
 private:
     // Reads until the block holds `wanted` bytes, the end comes, or a read would wait; at
     // least one read is made.
     void Fill(InputBlock& block, std::size_t wanted);
 
-    std::string m_strCarry; // the start of a line that the last block did not hold whole
-    bool m_bAtEnd = false;
-    int m_nReadError = 0;
+    std::string m_carry; // the start of a line that the last block did not hold whole
+    bool m_atEnd = false;
+    int m_readError = 0;
 };

@@ -8,8 +8,8 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 } // namespace
 
-OutputBuffer::OutputBuffer(bool writeEachLine) : m_bWriteEachLine(writeEachLine) {
-    m_strPending.reserve(2 * kBlockSize);
+OutputBuffer::OutputBuffer(bool writeEachLine) : m_writeEachLine(writeEachLine) {
+    m_pending.reserve(2 * kBlockSize);
 }
 
 OutputBuffer::~OutputBuffer() {
@@ -17,28 +17,28 @@ OutputBuffer::~OutputBuffer() {
 }
 
 void OutputBuffer::Commit() {
-    if (m_bWriteEachLine || m_strPending.size() >= kBlockSize) {
+    if (m_writeEachLine || m_pending.size() >= kBlockSize) {
         Flush();
     }
 }
 
 void OutputBuffer::Add(std::string_view text) {
-    if (!m_bWriteEachLine && m_strPending.size() + text.size() < kBlockSize) {
-        m_strPending += text;
+    if (!m_writeEachLine && m_pending.size() + text.size() < kBlockSize) {
+        m_pending += text;
         return;
     }
     Flush();
-    if (m_nWriteError == 0) {
-        m_nWriteError = WriteOutput(text);
+    if (m_writeError == 0) {
+        m_writeError = WriteOutput(text);
     }
 }
 
 void OutputBuffer::Flush() {
-    if (m_strPending.empty()) {
+    if (m_pending.empty()) {
         return;
     }
-    if (m_nWriteError == 0) {
-        m_nWriteError = WriteOutput(m_strPending);
+    if (m_writeError == 0) {
+        m_writeError = WriteOutput(m_pending);
     }
-    m_strPending.clear();
+    m_pending.clear();
 }

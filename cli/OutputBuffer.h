@@ -13,7 +13,7 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     // Output lines are added here, then Commit() writes them when their time has come.
-    std::string& Pending() { return m_strPending; }
+    std::string& Pending() { return m_pending; }
     void Commit();
     // Adds a whole piece of output: kept while it is small, else written at once after what
     // is pending, without being copied first.
@@ -21,11 +21,11 @@ public:
     void Flush();
 
     // After the first failed write nothing more is written: what follows is dropped.
-    bool Failed() const { return m_nWriteError != 0; }
-    int WriteError() const { return m_nWriteError; }
+    bool Failed() const { return m_writeError != 0; }
+    int WriteError() const { return m_writeError; }
 
 private:
-    std::string m_strPending;
-    bool m_bWriteEachLine;
-    int m_nWriteError = 0; // the code of the failed write, 0 while every write succeeded
+    std::string m_pending;
+    bool m_writeEachLine;
+    int m_writeError = 0; // the code of the failed write, 0 while every write succeeded
 };

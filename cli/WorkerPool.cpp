@@ -17,7 +17,7 @@ WorkerPool::WorkerPool(unsigned threads) {
 WorkerPool::~WorkerPool() {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStopping = true;
+        m_stopping = true;
     }
     m_wake.notify_all();
     for (std::thread& thread : m_threads) {
@@ -42,7 +42,7 @@ void WorkerPool::Work() {
         std::function<void()> task;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_bStopping || !m_tasks.empty(); });
+            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
             if (m_tasks.empty()) {
                 return; // stopping, and nothing is left to do
             }

@@ -150,15 +150,15 @@ void CHyperLink::FitWindowToText() {
 }
 
 void CHyperLink::LoadHandCursor() {
-    if (m_hCursor) {
+    if (m_handCursor) {
         return;
     }
-    m_hCursor = QCursor(Qt::PointingHandCursor);
+    m_handCursor = QCursor(Qt::PointingHandCursor);
 }
 
 void CHyperLink::OnSetCursor() {
-    if (m_hCursor) {
-        setCursor(*m_hCursor);
+    if (m_handCursor) {
+        setCursor(*m_handCursor);
     } else {
         unsetCursor();
     }
@@ -189,8 +189,8 @@ void CHyperLink::MarkVisited(bool visited) {
 }
 
 void CHyperLink::SetHandCursor(std::optional<QCursor> cursor) {
-    m_hCursor = std::move(cursor);
-    if (!m_hCursor) {
+    m_handCursor = std::move(cursor);
+    if (!m_handCursor) {
         LoadHandCursor();
     }
     if (m_bAttached) {

@@ -53,7 +53,7 @@ public:
 
     // Without a cursor, the platform's pointing hand is taken.
     void SetHandCursor(std::optional<QCursor> cursor = std::nullopt);
-    std::optional<QCursor> GetHandCursor() const { return m_hCursor; }
+    std::optional<QCursor> GetHandCursor() const { return m_handCursor; }
 
     void SetUnderlined(bool underlined = true);
     bool IsUnderlined() const { return m_bUnderline; }
@@ -106,7 +106,7 @@ private:
     bool m_bFitToText = true;
     QString m_strUrl;
     QFont m_linkFont;
-    std::optional<QCursor> m_hCursor;
+    std::optional<QCursor> m_handCursor;
     Launcher m_launcher;
     bool m_bAttached = false;
 };

@@ -5,8 +5,7 @@
 CHyperLinkAccessible::CHyperLinkAccessible(CHyperLink* link)
     : QAccessibleWidget(link, QAccessible::Link) {}
 
-QAccessibleInterface* CHyperLinkAccessible::Create(const QString& /*className*/,
-                                                   QObject* object) {
+QAccessibleInterface* CHyperLinkAccessible::Create(const QString& /*className*/, QObject* object) {
     // Asked for the most derived class first, so a link of a derived class is a link too.
     auto* link = qobject_cast<CHyperLink*>(object);
     return link != nullptr ? new CHyperLinkAccessible(link) : nullptr;

@@ -88,12 +88,12 @@ bool CMenuEx::LoadMenu(std::uint32_t nIDResource) {
 }
 
 bool CMenuEx::LoadMenu(QWidget* pMenu) {
-    if (pMenu == nullptr || pMenu == m_hMenu) {
+    if (pMenu == nullptr || pMenu == m_pMenu) {
         return false;
     }
     // Tracked rather than owned: a source inside this menu's own tree goes with DestroyMenu.
     const QPointer<QWidget> source(pMenu);
-    if (m_hMenu != nullptr) {
+    if (m_pMenu != nullptr) {
         DestroyMenu();
     }
     CreateHandle();
@@ -104,7 +104,7 @@ bool CMenuEx::LoadMenu(QWidget* pMenu) {
 
 void CMenuEx::CreateHandle() {
     if (!m_bPopup) {
-        m_hMenu = MenuPlatform::CreateMenu().release();
+        m_pMenu = MenuPlatform::CreateMenu().release();
         return;
     }
     std::unique_ptr<QMenu> popup = MenuPlatform::CreatePopupMenu();
@@ -115,7 +115,7 @@ void CMenuEx::CreateHandle() {
     popup->setFont(MenuTextFont());
     // The popup is the connection's context, so the connection ends with it.
     QObject::connect(popup.get(), &QMenu::aboutToShow, popup.get(), [this] { SyncMenuItems(); });
-    m_hMenu = popup.release();
+    m_pMenu = popup.release();
 }
 
 bool CMenuEx::CopyMenuItems(QWidget* pSource) {
@@ -190,7 +190,7 @@ bool CMenuEx::InsertMenu(int nPosition, std::uint32_t nFlags, std::uint32_t nIDN
     const bool separator = (nFlags & MF_SEPARATOR) != 0;
     std::unique_ptr<tagMENUITEM> entry =
         separator ? NewSeparatorEntry() : NewCommandEntry(nIDNewItem, strText);
-    QWidget* menu = m_hMenu.data();
+    QWidget* menu = m_pMenu.data();
     // The item lands at nPosition or, past the end, last; that is the item to convert.
     const int position =
         std::clamp(nPosition, 0, std::max(0, MenuPlatform::GetMenuItemCount(menu)));
@@ -216,7 +216,7 @@ bool CMenuEx::InsertMenu(int nPosition, std::uint32_t nFlags, QMenu* pPopup,
     }
     // The popup is taken over from here on, even when its item cannot be inserted.
     std::unique_ptr<tagMENUITEM> entry = NewSubMenuEntry(pPopup, strText);
-    QWidget* menu = m_hMenu.data();
+    QWidget* menu = m_pMenu.data();
     const int position =
         std::clamp(nPosition, 0, std::max(0, MenuPlatform::GetMenuItemCount(menu)));
     const std::uint32_t flags = (nFlags & ~(MF_OWNERDRAW | MF_SEPARATOR)) | MF_POPUP;
@@ -234,7 +234,7 @@ bool CMenuEx::InsertMenu(int nPosition, std::uint32_t nFlags, QMenu* pPopup,
 }
 
 void CMenuEx::SyncMenuItems() {
-    QWidget* menu = m_hMenu.data();
+    QWidget* menu = m_pMenu.data();
     if (!m_bPopup || menu == nullptr) {
         return;
     }
@@ -303,10 +303,10 @@ bool CMenuEx::DestroyMenu() {
         }
     }
     m_items.clear();
-    if (m_hMenu == nullptr) {
+    if (m_pMenu == nullptr) {
         return false;
     }
-    delete m_hMenu.data();
+    delete m_pMenu.data();
     return true;
 }
 

@@ -113,7 +113,7 @@ public:
     void SetFillColor(QColor crFill) { SetTreeColor(&CMenuEx::m_crFill, crFill); }
 
     // The Qt menu: a QMenuBar for a menu bar, a QMenu for a popup; none before LoadMenu.
-    QWidget* GetSafeHmenu() const { return m_hMenu.data(); }
+    QWidget* GetSafeHmenu() const { return m_pMenu.data(); }
     bool IsPopup() const { return m_bPopup; }
     QSize GetImageSize() const { return m_sizeImage; }
 
@@ -150,7 +150,7 @@ private:
     // The style of a popup must outlive its Qt menu, so it is declared before it.
     std::unique_ptr<CMenuExStyle> m_pStyle;
     // Tracked, not owned outright: a menu bar installed in a window also belongs to the window.
-    QPointer<QWidget> m_hMenu;
+    QPointer<QWidget> m_pMenu;
 };
 
 // One item of a CMenuEx, the item data of its owner-drawn action.

@@ -101,24 +101,24 @@ void PaintReadOnlyGrey(QWidget* widget) {
 } // namespace
 
 CSimpleDlg::CSimpleDlg(int templateId, QWidget* parent, IconLookup iconLookup)
-    : QDialog(parent), m_template(FindDialogTemplate(templateId)),
-      m_iconThemePending(iconLookup == IconLookup::AfterFirstPaint) {
+    : QDialog(parent), m_pTemplate(FindDialogTemplate(templateId)),
+      m_bIconThemePending(iconLookup == IconLookup::AfterFirstPaint) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(DialogFont());
-    setWindowIcon(m_iconThemePending ? CompiledInIcon()
-                                     : QIcon::fromTheme(kIconName, CompiledInIcon()));
-    if (m_template != nullptr) {
-        setWindowTitle(TemplateText(m_template->caption));
+    setWindowIcon(m_bIconThemePending ? CompiledInIcon()
+                                      : QIcon::fromTheme(kIconName, CompiledInIcon()));
+    if (m_pTemplate != nullptr) {
+        setWindowTitle(TemplateText(m_pTemplate->caption));
     }
     ApplyDialogLook();
 }
 
 bool CSimpleDlg::event(QEvent* event) {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::Paint && m_iconThemePending) {
+    if (event->type() == QEvent::Paint && m_bIconThemePending) {
         // Queued, so the first picture reaches the screen before the theme is read.
-        m_iconThemePending = false;
+        m_bIconThemePending = false;
         QTimer::singleShot(0, this, &CSimpleDlg::FollowIconTheme);
     }
     return handled;
@@ -165,10 +165,10 @@ QRect CSimpleDlg::MapWithBaseUnits(QPoint base, int x, int y, int cx, int cy) {
 }
 
 QString CSimpleDlg::TemplateText(const char* text) const {
-    if (m_template == nullptr || text == nullptr || *text == '\0') {
+    if (m_pTemplate == nullptr || text == nullptr || *text == '\0') {
         return QString::fromUtf8(text);
     }
-    return QCoreApplication::translate(m_template->textContext, text);
+    return QCoreApplication::translate(m_pTemplate->textContext, text);
 }
 
 QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* parent) {
@@ -231,22 +231,22 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
 }
 
 void CSimpleDlg::BuildControls() {
-    m_client = new QWidget(this);
+    m_pClient = new QWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_client);
-    if (m_template == nullptr) {
+    layout->addWidget(m_pClient);
+    if (m_pTemplate == nullptr) {
         return;
     }
 
     // Every control exists before the first one is measured: creating them needs no font, so
     // the font can still be loading elsewhere meanwhile.
     std::vector<std::pair<const ControlTemplate*, QWidget*>> created;
-    created.reserve(m_template->controls.size());
-    for (const ControlTemplate& control : m_template->controls) {
-        QWidget* widget = CreateControl(control, m_client);
+    created.reserve(m_pTemplate->controls.size());
+    for (const ControlTemplate& control : m_pTemplate->controls) {
+        QWidget* widget = CreateControl(control, m_pClient);
         if (widget == nullptr) {
             continue;
         }
@@ -259,7 +259,7 @@ void CSimpleDlg::BuildControls() {
 
     // The font is measured once for the whole template.
     const QPoint base = DialogBaseUnits();
-    m_client->setFixedSize(MapWithBaseUnits(base, 0, 0, m_template->cx, m_template->cy).size());
+    m_pClient->setFixedSize(MapWithBaseUnits(base, 0, 0, m_pTemplate->cx, m_pTemplate->cy).size());
     QWidget* previousTabStop = nullptr;
     for (const auto& [pControl, widget] : created) {
         const ControlTemplate& control = *pControl;
@@ -420,18 +420,18 @@ void CSimpleDlg::KeepRadioTabStops(QWidget* radio) {
 }
 
 QWidget* CSimpleDlg::GetDlgItem(int id) const {
-    if (m_client == nullptr) {
+    if (m_pClient == nullptr) {
         return nullptr;
     }
     // Radio buttons sit in their group box, so the search goes below the client area.
-    return m_client->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+    return m_pClient->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
 }
 
 bool CSimpleDlg::Create() {
-    if (m_created) {
+    if (m_bCreated) {
         return true;
     }
-    m_created = true;
+    m_bCreated = true;
     BuildControls();
     return OnInitDialog();
 }

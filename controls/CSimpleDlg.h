@@ -53,7 +53,7 @@ public:
     static QFont DialogFont();
 
     // The widget the controls sit on; a menu bar, when there is one, sits above it.
-    QWidget* ClientArea() const { return m_client; }
+    QWidget* ClientArea() const { return m_pClient; }
 
     static constexpr int kBackground = static_cast<int>(kDialogBackground & 0xFFFFFF);
 
@@ -68,7 +68,7 @@ protected:
     // ids it subclasses and leaves the rest to the base.
     virtual QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 
-    const DialogTemplate* Template() const { return m_template; }
+    const DialogTemplate* Template() const { return m_pTemplate; }
     // A text of the template as the installed catalogues give it in the user's language; as
     // written when none has it.
     QString TemplateText(const char* text) const;
@@ -90,8 +90,8 @@ private:
     void ApplyDialogLook();
     void FollowIconTheme();
 
-    const DialogTemplate* m_template;
-    QWidget* m_client = nullptr;
-    bool m_created = false;
-    bool m_iconThemePending;
+    const DialogTemplate* m_pTemplate;
+    QWidget* m_pClient = nullptr;
+    bool m_bCreated = false;
+    bool m_bIconThemePending;
 };

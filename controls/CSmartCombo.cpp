@@ -30,11 +30,9 @@ CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     // A pasted or dropped line keeps its text up to its line break, so Enter calculates it.
     setValidator(new FirstLineValidator(this));
-    if (m_nButtonBitmap == 130) {
-        const RawImage raw = ButtonBitmapImage();
-        m_buttonImage = QPixmap::fromImage(QImage(raw.pixels, raw.width, raw.height,
-                                                  raw.width * raw.channels, QImage::Format_RGB888));
-    }
+    const RawImage raw = ButtonBitmapImage();
+    m_buttonImage = QPixmap::fromImage(
+        QImage(raw.pixels, raw.width, raw.height, raw.width * raw.channels, QImage::Format_RGB888));
     // The box places its edit field by the style's layout whenever it likes; the filter puts it
     // back where this box's own painting leaves room for it.
     lineEdit()->installEventFilter(this);
@@ -115,14 +113,14 @@ void CSmartCombo::OnEditChange() {
     }
     m_nLastSelStart = selStart;
     // Only typing at the very end of the text completes.
-    if (static_cast<unsigned>(text.size()) != selStart || m_history == nullptr) {
+    if (static_cast<unsigned>(text.size()) != selStart || m_pHistory == nullptr) {
         return;
     }
-    const int match = m_history->FindHistoryMatch(text.toUtf8().toStdString());
+    const int match = m_pHistory->FindHistoryMatch(text.toUtf8().toStdString());
     if (match < 0) {
         return;
     }
-    const QString entry = QString::fromUtf8((*m_history)[static_cast<std::size_t>(match)]);
+    const QString entry = QString::fromUtf8((*m_pHistory)[static_cast<std::size_t>(match)]);
     m_bCompleting = true;
     edit->setText(entry);
     // The typed part stays unselected, so the next keystroke types over the added tail.

@@ -21,7 +21,7 @@ public:
     ~CSmartCombo() override;
 
     // The live history the completion reads, owned by the main window; null completes nothing.
-    void SetHistory(const HistoryList* history) { m_history = history; }
+    void SetHistory(const HistoryList* history) { m_pHistory = history; }
 
     // The selection start seen at the previous user edit.
     unsigned LastSelStart() const { return m_nLastSelStart; }
@@ -44,10 +44,8 @@ private:
     // sets the text.
     void OnEditChange();
 
-    const HistoryList* m_history = nullptr;
+    const HistoryList* m_pHistory = nullptr;
     bool m_bCompleting = false;
     unsigned m_nLastSelStart = 0;
-    // Image resource of the drop-down button; 0 draws none.
-    int m_nButtonBitmap = 130;
     QPixmap m_buttonImage;
 };

@@ -69,8 +69,8 @@ private:
         QWindow* handle = m_window->windowHandle();
         const QMargins margins = handle->frameMargins();
         const QRect frame = handle->geometry().marginsAdded(margins);
-        const QPoint wanted = CentredFramePosition(frame.size(), OwnerFrame(m_owner),
-                                                   WorkArea(m_owner));
+        const QPoint wanted =
+            CentredFramePosition(frame.size(), OwnerFrame(m_owner), WorkArea(m_owner));
         if (wanted != frame.topLeft()) {
             handle->setPosition(wanted + QPoint(margins.left(), margins.top()));
         }

@@ -46,7 +46,7 @@ QString FirstLineValidator::CutInsertion(const QString& before, const QString& a
 }
 
 QValidator::State FirstLineValidator::validate(QString& input, int& pos) const {
-    input = CutInsertion(m_strLast, input, pos);
-    m_strLast = input;
+    input = CutInsertion(m_last, input, pos);
+    m_last = input;
     return Acceptable;
 }

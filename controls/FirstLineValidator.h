@@ -21,5 +21,5 @@ public:
 
 private:
     // The text as it stood after the last change, which the next one is compared with.
-    mutable QString m_strLast;
+    mutable QString m_last;
 };

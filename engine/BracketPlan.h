@@ -120,18 +120,18 @@ private:
     // as brackets often stand close together, and longer stretches are searched with memchr.
     class BracketFinder {
     public:
-        explicit BracketFinder(const char* end) : m_pEnd(end) {}
+        explicit BracketFinder(const char* end) : m_end(end) {}
 
         const char* Next(const char* from) {
-            const char* const far = m_pEnd - from > kNearby ? from + kNearby : m_pEnd;
+            const char* const far = m_end - from > kNearby ? from + kNearby : m_end;
             for (const char* p = from; p != far; ++p) {
                 if (char_class::Is(*p, char_class::kBracket)) {
                     return p;
                 }
             }
-            m_pNextOpen = Search(m_pNextOpen, far, '(');
-            m_pNextClose = Search(m_pNextClose, far, ')');
-            return m_pNextOpen < m_pNextClose ? m_pNextOpen : m_pNextClose;
+            m_nextOpen = Search(m_nextOpen, far, '(');
+            m_nextClose = Search(m_nextClose, far, ')');
+            return m_nextOpen < m_nextClose ? m_nextOpen : m_nextClose;
         }
 
     private:
@@ -143,13 +143,13 @@ private:
                 return found;
             }
             const void* const hit =
-                std::memchr(from, bracket, static_cast<std::size_t>(m_pEnd - from));
-            return hit != nullptr ? static_cast<const char*>(hit) : m_pEnd;
+                std::memchr(from, bracket, static_cast<std::size_t>(m_end - from));
+            return hit != nullptr ? static_cast<const char*>(hit) : m_end;
         }
 
-        const char* m_pEnd;
-        const char* m_pNextOpen = nullptr; // none searched for yet
-        const char* m_pNextClose = nullptr;
+        const char* m_end;
+        const char* m_nextOpen = nullptr; // none searched for yet
+        const char* m_nextClose = nullptr;
     };
 
     // Evaluates the pair and records it in place of the records inside it; true when it failed.

@@ -21,27 +21,27 @@ public:
     // The bracketed texts inside this text, already evaluated: the records of `plan` from
     // `firstChild` on belong to the brackets directly inside this text, in their order.
     EvaluatedText(const char* begin, const char* end, BracketPlan<T>& plan, std::size_t firstChild)
-        : ExprScanner<T>(begin, end), m_pPlan(&plan), m_nNextChild(firstChild) {}
+        : ExprScanner<T>(begin, end), m_plan(&plan), m_nextChild(firstChild) {}
 
     // Whether the evaluator reading this text is TCalcExpr itself, whose operations it may then
     // take together where that saves calls; a class derived from it is called slot by slot.
-    void SetOwnOperations(bool own) { m_bOwnOperations = own; }
-    bool OwnOperations() const { return m_bOwnOperations; }
+    void SetOwnOperations(bool own) { m_ownOperations = own; }
+    bool OwnOperations() const { return m_ownOperations; }
 
     // Inline reading: a pair opens at its '(' and closes at the ')' that ends its text.
-    void OpenBracket() { ++m_nDepth; }
-    void CloseBracket() { --m_nDepth; }
+    void OpenBracket() { ++m_depth; }
+    void CloseBracket() { --m_depth; }
     // Inside an inline pair, where a ')' ends the text.
-    bool InBracket() const { return m_nDepth > 0; }
+    bool InBracket() const { return m_depth > 0; }
 
-    bool UsesPlan() const { return m_pPlan != nullptr; }
+    bool UsesPlan() const { return m_plan != nullptr; }
 
     // Reading with a plan, right behind the '(' at `open`: moves behind its matching ')' and
     // yields the value of the text between them, or takes the pair's error as this text's (the
     // value then stands in as 1). False when that '(' has no ')'.
     bool ReadPlanned(const char* open, CalcValue<T>& value) {
         value.SetInteger(1);
-        const auto* const bracket = m_pPlan->Find(m_nNextChild, open);
+        const auto* const bracket = m_plan->Find(m_nextChild, open);
         if (bracket == nullptr) {
             return false;
         }
@@ -49,15 +49,15 @@ public:
             this->Fail(bracket->failure);
             return true;
         }
-        ++m_nNextChild;
+        ++m_nextChild;
         this->SkipTo(bracket->close + 1);
         value = bracket->value;
         return true;
     }
 
 private:
-    BracketPlan<T>* m_pPlan = nullptr;
-    std::size_t m_nNextChild = 0;
-    std::size_t m_nDepth = 0; // inline pairs open around the cursor
-    bool m_bOwnOperations = false;
+    BracketPlan<T>* m_plan = nullptr;
+    std::size_t m_nextChild = 0;
+    std::size_t m_depth = 0; // inline pairs open around the cursor
+    bool m_ownOperations = false;
 };

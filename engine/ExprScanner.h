@@ -27,16 +27,16 @@ inline constexpr const char* kMissingBracketFormat = "缺少'%c'";
 // is caught, instead of unwinding the whole descent.
 template <typename T> class ExprScanner {
 public:
-    ExprScanner(const char* begin, const char* end) : m_pCursor(begin), m_pEnd(end) {}
+    ExprScanner(const char* begin, const char* end) : m_cursor(begin), m_end(end) {}
     explicit ExprScanner(const char* text) : ExprScanner(text, text + std::strlen(text)) {}
 
     int Peek() {
-        if (m_nToken == TOKEN_NONE) {
-            m_nToken = ReadToken();
+        if (m_token == TOKEN_NONE) {
+            m_token = ReadToken();
         }
-        return m_nToken;
+        return m_token;
     }
-    void Advance() { m_nToken = TOKEN_NONE; }
+    void Advance() { m_token = TOKEN_NONE; }
 
     // With a binary operator held whose operand is a number literal followed by another
     // operator of one byte, a ')' or the end: consumes the operator and the literal, holds the
@@ -44,7 +44,7 @@ public:
     // the tokens are read one by one (and `literal` may hold anything). Nothing read here can
     // fail.
     bool TakeNumberOperand(CalcValue<T>& literal) {
-        const char* p = SkipBlanks(m_pCursor);
+        const char* p = SkipBlanks(m_cursor);
         if (AtEnd(p) || !IsDigit(*p)) {
             return false;
         }
@@ -61,17 +61,17 @@ public:
             }
             ++p;
         }
-        m_pCursor = p;
-        m_nToken = next;
+        m_cursor = p;
+        m_token = next;
         return true;
     }
 
-    T IntegerLiteral() const { return m_nInteger; }
-    double RealLiteral() const { return m_dReal; }
-    std::string_view Identifier() const { return m_strIdentifier; }
+    T IntegerLiteral() const { return m_integer; }
+    double RealLiteral() const { return m_real; }
+    std::string_view Identifier() const { return m_identifier; }
 
     // Where the next token is read from: right behind the token last consumed.
-    const char* Position() const { return m_pCursor; }
+    const char* Position() const { return m_cursor; }
 
     // Records the error of this text unless one came before it: the message (null for
     // "Expression Error") with its detail (see ExprFailure).
@@ -100,7 +100,7 @@ public:
     // ends first: the one rule of a missing bracket.
     const char* MatchingClose(const char* from, char open, char close) const {
         std::size_t depth = 1;
-        for (const char* p = from; p != m_pEnd; ++p) {
+        for (const char* p = from; p != m_end; ++p) {
             if (*p == open) {
                 ++depth;
             } else if (*p == close && --depth == 0) {
@@ -114,19 +114,19 @@ public:
     // it stands; the cursor moves behind that `close`. Raises ExprErr when there is none. The
     // evaluator reads brackets where it meets them or through a plan; this is the plain form.
     void ReadBracketed(char open, char close, std::string& out) {
-        const char* const found = MatchingClose(m_pCursor, open, close);
+        const char* const found = MatchingClose(m_cursor, open, close);
         if (found == nullptr) {
             throw ExprErr(MissingBracket(close));
         }
-        out.assign(m_pCursor, found);
-        m_pCursor = found + 1;
+        out.assign(m_cursor, found);
+        m_cursor = found + 1;
     }
 
 protected:
     // Reading goes on at `position`, behind text read some other way.
     void SkipTo(const char* position) {
-        m_pCursor = position;
-        m_nToken = TOKEN_NONE;
+        m_cursor = position;
+        m_token = TOKEN_NONE;
     }
 
 private:
@@ -153,7 +153,7 @@ private:
         return static_cast<unsigned>((c | 0x20) - 'a' + 10);
     }
 
-    bool AtEnd(const char* p) const { return p == m_pEnd; }
+    bool AtEnd(const char* p) const { return p == m_end; }
 
     const char* SkipBlanks(const char* p) const {
         while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
@@ -164,8 +164,8 @@ private:
 
     // Nothing more is read after a failure.
     void EndText() {
-        m_pCursor = m_pEnd;
-        m_nToken = TOKEN_END;
+        m_cursor = m_end;
+        m_token = TOKEN_END;
     }
     int FailToken(const char* message = nullptr, std::string_view detail = {}) {
         Fail(message, detail);
@@ -173,14 +173,14 @@ private:
     }
 
     int ReadToken() {
-        const char* p = m_pCursor;
+        const char* p = m_cursor;
         for (;; ++p) {
             if (AtEnd(p)) {
-                m_pCursor = p;
+                m_cursor = p;
                 return TOKEN_END; // the cursor stays, so every later read gives the end again
             }
             if (IsDigit(*p)) {
-                m_pCursor = p;
+                m_cursor = p;
                 return ReadNumber();
             }
             const unsigned char classes = char_class::kTable[static_cast<unsigned char>(*p)];
@@ -188,54 +188,54 @@ private:
             constexpr unsigned char kLonger =
                 char_class::kWordStart | char_class::kBlank | char_class::kShift;
             if ((classes & kLonger) == 0) {
-                m_pCursor = p + 1;
+                m_cursor = p + 1;
                 return static_cast<unsigned char>(*p);
             }
             if ((classes & char_class::kBlank) == 0) {
                 break;
             }
         }
-        m_pCursor = p;
+        m_cursor = p;
         const char c = *p;
         if (char_class::Is(c, char_class::kWordStart)) {
             return ReadIdentifier();
         }
         // < or >: only doubled they are a token
-        m_pCursor = ++p;
+        m_cursor = ++p;
         if (AtEnd(p) || *p != c) {
             return FailToken();
         }
-        m_pCursor = ++p;
+        m_cursor = ++p;
         return c == '<' ? TOKEN_SHL : TOKEN_SHR;
     }
 
     // Rare paths are kept out of line, so the common token read stays small.
     [[gnu::noinline]] int ReadIdentifier() {
-        const char* const start = m_pCursor;
-        while (!AtEnd(m_pCursor) && char_class::Is(*m_pCursor, char_class::kWord)) {
-            ++m_pCursor;
+        const char* const start = m_cursor;
+        while (!AtEnd(m_cursor) && char_class::Is(*m_cursor, char_class::kWord)) {
+            ++m_cursor;
         }
-        m_strIdentifier = std::string_view(start, static_cast<std::size_t>(m_pCursor - start));
-        if (m_strIdentifier.size() == 3 && (m_strIdentifier[0] | 0x20) == 'x' &&
-            (m_strIdentifier[1] | 0x20) == 'o' && (m_strIdentifier[2] | 0x20) == 'r') {
+        m_identifier = std::string_view(start, static_cast<std::size_t>(m_cursor - start));
+        if (m_identifier.size() == 3 && (m_identifier[0] | 0x20) == 'x' &&
+            (m_identifier[1] | 0x20) == 'o' && (m_identifier[2] | 0x20) == 'r') {
             return TOKEN_XOR;
         }
-        return FailToken(kUnknownIdentifierFormat, m_strIdentifier);
+        return FailToken(kUnknownIdentifierFormat, m_identifier);
     }
 
     // A literal at the cursor, a decimal digit.
     int ReadNumber() {
         CalcValue<T> number;
-        const char* const end = ScanNumber(m_pCursor, number);
+        const char* const end = ScanNumber(m_cursor, number);
         if (end == nullptr) {
             return FailToken();
         }
-        m_pCursor = end;
+        m_cursor = end;
         if (number.IsReal()) {
-            m_dReal = number.dValue;
+            m_real = number.dValue;
             return TOKEN_REAL;
         }
-        m_nInteger = number.nValue;
+        m_integer = number.nValue;
         return TOKEN_INTEGER;
     }
 
@@ -336,11 +336,11 @@ private:
         return value;
     }
 
-    const char* m_pCursor;
-    const char* m_pEnd;
-    int m_nToken = TOKEN_NONE;
-    std::string_view m_strIdentifier; // a piece of the borrowed text
-    T m_nInteger = 0;
-    double m_dReal = 0.0;
+    const char* m_cursor;
+    const char* m_end;
+    int m_token = TOKEN_NONE;
+    std::string_view m_identifier; // a piece of the borrowed text
+    T m_integer = 0;
+    double m_real = 0.0;
     ExprFailure m_failure;
 };

@@ -15,32 +15,32 @@ public:
     // op is '+', '-' or '~', in the order of the text.
     void Add(int op) {
         if (op == '-') {
-            m_bNegateOperand = !m_bNegateOperand;
+            m_negateOperand = !m_negateOperand;
         } else if (op == '~') {
             // The minus signs seen since the last '~' and this '~' now act on integers:
             // x -> -(~x) = x + 1 for an odd number of them, x -> ~x = -x - 1 for an even one.
-            const T inner = m_bNegateOperand ? T{1} : T{-1};
-            m_nOffset = calc::Add(m_nOffset, m_bFlip ? calc::Negate(inner) : inner);
-            m_bFlip = m_bFlip != !m_bNegateOperand;
-            m_bNegateOperand = false;
-            m_bComplemented = true;
+            const T inner = m_negateOperand ? T{1} : T{-1};
+            m_offset = calc::Add(m_offset, m_flip ? calc::Negate(inner) : inner);
+            m_flip = m_flip != !m_negateOperand;
+            m_negateOperand = false;
+            m_complemented = true;
         }
     }
 
     void ApplyTo(CalcValue<T>& value) const {
-        if (!m_bComplemented) {
-            if (m_bNegateOperand) {
+        if (!m_complemented) {
+            if (m_negateOperand) {
                 Negate(value);
             }
             return;
         }
         T operand = 0;
         if (value.IsReal()) {
-            operand = ToInteger<T>(m_bNegateOperand ? calc::FlipSign(value.dValue) : value.dValue);
+            operand = ToInteger<T>(m_negateOperand ? calc::FlipSign(value.dValue) : value.dValue);
         } else {
-            operand = m_bNegateOperand ? calc::Negate(value.nValue) : value.nValue;
+            operand = m_negateOperand ? calc::Negate(value.nValue) : value.nValue;
         }
-        value.SetInteger(calc::Add(m_bFlip ? calc::Negate(operand) : operand, m_nOffset));
+        value.SetInteger(calc::Add(m_flip ? calc::Negate(operand) : operand, m_offset));
     }
 
     static void Negate(CalcValue<T>& value) {
@@ -52,8 +52,8 @@ public:
     }
 
 private:
-    bool m_bNegateOperand = false; // odd number of '-' right of the last '~'
-    bool m_bComplemented = false;  // a '~' was seen
-    bool m_bFlip = false;          // the integer map negates ...
-    T m_nOffset = 0;               // ... and then adds this
+    bool m_negateOperand = false; // odd number of '-' right of the last '~'
+    bool m_complemented = false;  // a '~' was seen
+    bool m_flip = false;          // the integer map negates ...
+    T m_offset = 0;               // ... and then adds this
 };

@@ -11,9 +11,9 @@
 template <std::size_t kBytes> class StackFirstMemory : public std::pmr::memory_resource {
 private:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-        const std::size_t start = (m_nUsed + alignment - 1) / alignment * alignment;
+        const std::size_t start = (m_used + alignment - 1) / alignment * alignment;
         if (alignment <= alignof(std::max_align_t) && start <= kBytes && bytes <= kBytes - start) {
-            m_nUsed = start + bytes;
+            m_used = start + bytes;
             return m_buffer + start;
         }
         return ::operator new(bytes, std::align_val_t(alignment));
@@ -32,5 +32,5 @@ private:
     }
 
     alignas(std::max_align_t) std::byte m_buffer[kBytes];
-    std::size_t m_nUsed = 0;
+    std::size_t m_used = 0;
 };

@@ -2,11 +2,9 @@
 // by the dialog base from its font, so the layout follows the font as a template does.
 #pragma once
 
-#include <span>
+#include "resources/ResourceIds.h"
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDC_STATIC = -1;
+#include <span>
 
 enum class ControlKind {
     PushButton,

@@ -13,29 +13,11 @@ constexpr std::array kMainMenu{
     MenuTemplateItem{MF_STRING | MF_END, ID_HELP, TEMPLATE_TEXT("MainMenu", "Help")},
 };
 
-struct StringResource {
-    std::uint32_t nID;
-    std::string_view strText;
-};
-
-constexpr std::array kStrings{
-    StringResource{IDS_ABOUTBOX, TEMPLATE_TEXT("MainMenu", "About Calculator(&A)...")},
-};
-
 } // namespace
 
 std::span<const MenuTemplateItem> FindMenuTemplate(std::uint32_t nID) {
     if (nID == IDR_MAIN_MENU) {
         return kMainMenu;
-    }
-    return {};
-}
-
-std::string_view LoadResourceString(std::uint32_t nID) {
-    for (const StringResource& string : kStrings) {
-        if (string.nID == nID) {
-            return string.strText;
-        }
     }
     return {};
 }

@@ -3,6 +3,8 @@
 // these rows into real menus.
 #pragma once
 
+#include "resources/ResourceIds.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -18,14 +20,6 @@ inline constexpr std::uint32_t MF_END = 0x80;
 inline constexpr std::uint32_t MF_OWNERDRAW = 0x100;
 inline constexpr std::uint32_t MF_BYPOSITION = 0x400;
 inline constexpr std::uint32_t MF_SEPARATOR = 0x800;
-
-// Resource and command ids.
-inline constexpr std::uint32_t IDR_MAIN_MENU = 128;
-inline constexpr std::uint32_t IDS_ABOUTBOX = 101;
-inline constexpr std::uint32_t IDB_MENU_IMAGES = 131;
-inline constexpr std::uint32_t ID_APP_ABOUT = 57664;
-inline constexpr std::uint32_t ID_CHECKUPDATE = 32778;
-inline constexpr std::uint32_t ID_HELP = 57670;
 
 // Where bitmap 131 lives among the program's compiled-in images.
 inline constexpr std::string_view kMenuImagesPath = ":/images/bitmap131.png";
@@ -45,9 +39,6 @@ inline constexpr const char* kMenuTextContext = "MainMenu";
 
 // The rows of menu template nID; empty for an id that names no menu.
 std::span<const MenuTemplateItem> FindMenuTemplate(std::uint32_t nID);
-
-// String resource nID; empty for an id that names no string.
-std::string_view LoadResourceString(std::uint32_t nID);
 
 // Command id by image index in bitmap 131.
 inline constexpr std::array<std::uint32_t, 8> kMenuImageIds = {

@@ -90,7 +90,7 @@ MUTATIONS = [
     ("DigitsBeforeANameFail", "engine/ExprScanner.h",
      "return p; // a decimal integer; the x begins a name", "return nullptr;"),
     ("XorOnlyInLowerCase", "engine/ExprScanner.h",
-     "(m_strIdentifier[0] | 0x20) == 'x'", "m_strIdentifier[0] == 'x'"),
+     "(m_identifier[0] | 0x20) == 'x'", "m_identifier[0] == 'x'"),
     ("LoneLessThanIsAShift", "engine/ExprScanner.h",
      "if (AtEnd(p) || *p != c) {", "if (AtEnd(p)) {"),
     ("UnknownIdentifierWithoutItsName", "engine/ExprScanner.h",
@@ -101,7 +101,7 @@ MUTATIONS = [
      "ends[static_cast<std::size_t>(c)] = IsBinaryOperator(c) || c == ')';",
      "ends[static_cast<std::size_t>(c)] = true;"),
     ("PlainBracketReadTakesTheClose", "engine/ExprScanner.h",
-     "out.assign(m_pCursor, found);", "out.assign(m_pCursor, found + 1);"),
+     "out.assign(m_cursor, found);", "out.assign(m_cursor, found + 1);"),
     # Errors and their order.
     ("LaterErrorReplacesTheFirst", "engine/ExprScanner.h",
      "        if (!Failed()) {\n            FailInstead(failure);\n        }",
@@ -118,7 +118,7 @@ MUTATIONS = [
      "Value&, Value&) {\n    scanner.Peek();\n    scanner.Fail();\n}",
      "Value&, Value&) {\n    static_cast<void>(scanner);\n}"),
     ("MinusOfARealInsideAComplementIsLost", "engine/PrefixChain.h",
-     "ToInteger<T>(m_bNegateOperand ? calc::FlipSign(value.dValue) : value.dValue)",
+     "ToInteger<T>(m_negateOperand ? calc::FlipSign(value.dValue) : value.dValue)",
      "ToInteger<T>(value.dValue)"),
     # The paths that keep the stack shallow and the calls few.
     ("LiteralShortcutsForDerivedClasses", "engine/TCalcExpr.cpp",

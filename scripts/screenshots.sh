@@ -5,16 +5,17 @@
 #   docs/images/setbit.png          the bit-width dialog (Ctrl+B)
 #   docs/images/help-menu.png       the Help menu opened with Alt+H over the window
 #   docs/images/about.png           the about box, from Help > About
-# Usage: scripts/screenshots.sh [build-directory]   (default: build; quorvel is built there)
+# Usage: scripts/screenshots.sh [BUILD_DIR [OUT_DIR]]   (from the repository's root; by default
+# build, where quorvel is built, and docs/images; another OUT_DIR leaves the README's pictures be)
 # Needs Xvfb, xdotool and ImageMagick's import. The program runs from a copy in a temporary
 # directory, so no config.ini or history.ini of a real installation is touched. The mouse is
 # kept off the window and the keyboard focus off the text boxes, so no hover state or blinking
 # caret makes one run's pictures differ from another's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/virtual-display.sh
+source scripts/virtual-desktop.sh
 build=${1:-build}
-out=docs/images
+out=${2:-docs/images}
 
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
@@ -23,105 +24,70 @@ cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target quorvel >/dev/null
 
 work=$(mktemp -d)
-server=
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'desktop_stop; rm -rf "$work"' EXIT
 
 cp "$build/bin/quorvel" "$work/quorvel"
 printf '3.14*(1+3)\r\n2147483647+1\r\n' >"$work/history.ini"
 
-start_virtual_display "$work"
+desktop_start
 
-# The newest visible window of the program, once it shows, or nothing after 10 s.
-window_of_program() {
-    local known=${1:-} id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
-            [ "$id" != "$known" ] && { echo "$id"; return; }
-        done
-        sleep 0.05
-    done
-    echo "screenshots.sh: no window appeared" >&2
-    exit 1
-}
-
-# Waits until the window's size changes from the one given.
-wait_for_resize() {
-    local window=$1 before=$2
-    for _ in $(seq 200); do
-        [ "$(xdotool getwindowgeometry "$window" | grep Geometry)" != "$before" ] && return
-        sleep 0.05
-    done
-}
-
-shoot() {
-    sleep 0.3 # let the last repaint reach the server
-    import -window "$1" "$out/$2"
+shoot() { # WINDOW FILE
+    desktop_shot "$out/$2" -window "$1"
     echo "wrote $out/$2"
 }
 
 # A popup is a window of its own, so the picture of one over the main window is cut from the
 # whole screen at the main window's place.
-shoot_over() {
+shoot_over() { # WINDOW FILE
     local geometry position size
     geometry=$(xdotool getwindowgeometry "$1")
     position=$(echo "$geometry" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
     size=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
-    sleep 0.3
-    import -window root -crop "$size$position" +repage "$out/$2"
+    desktop_shot "$out/$2" -window root -crop "$size$position" +repage
     echo "wrote $out/$2"
 }
 
 mkdir -p "$out"
 xdotool mousemove 0 0
-(cd "$work" && exec ./quorvel) &
-program=$!
-main=$(window_of_program)
-xdotool windowfocus --sync "$main"
+desktop_launch bash -c 'cd "$1" && exec ./quorvel' quorvel "$work"
+main=$(desktop_window "$desktop_program")
+desktop_focus "$main"
 
-xdotool type --delay 20 '0x5175 * 0x10000 + 0x6F72'
-xdotool key Return
+desktop_type '0x5175 * 0x10000 + 0x6F72'
+desktop_keys Return
 # Tab to the copy option, so the focus rests on a check box rather than a blinking caret.
-xdotool key --delay 20 Tab Tab Tab Tab
+desktop_keys Tab Tab Tab Tab
 shoot "$main" main-collapsed.png
 
-collapsed=$(xdotool getwindowgeometry "$main" | grep Geometry)
-xdotool key --delay 20 Tab space
-wait_for_resize "$main" "$collapsed"
+collapsed=$(desktop_size "$main")
+desktop_keys Tab space
+desktop_wait_resize "$main" "$collapsed"
 shoot "$main" main-expanded.png
 
-xdotool key ctrl+b
-setbit=$(window_of_program "$main")
+desktop_keys ctrl+b
+setbit=$(desktop_window "$desktop_program" "$main")
 shoot "$setbit" setbit.png
-xdotool key Escape
-sleep 0.2
-xdotool windowfocus --sync "$main"
+desktop_keys Escape
+desktop_wait_gone "$setbit"
+desktop_focus "$main"
 
 # Alt+H opens the Help menu with its first item highlighted.
-xdotool key alt+h
-window_of_program "$main" >/dev/null
+desktop_keys alt+h
+menu=$(desktop_window "$desktop_program" "$main")
 shoot_over "$main" help-menu.png
-xdotool key Escape
-sleep 0.2
+desktop_keys Escape
+desktop_wait_gone "$menu"
 
 # Help > About, the first item.
-xdotool key alt+h
-window_of_program "$main" >/dev/null
-xdotool key Return
-about=$(xdotool search --sync --all --onlyvisible --pid "$program" --name '^About Calculator$' | head -n1)
+desktop_keys alt+h
+menu=$(desktop_window "$desktop_program" "$main")
+desktop_keys Return
+desktop_wait_gone "$menu"
+about=$(desktop_window "$desktop_program" "$main")
+[ "$(xdotool getwindowname "$about")" = "About Calculator" ] ||
+    desktop_fail "Help's first item opened \"$(xdotool getwindowname "$about")\", not the about box"
 shoot "$about" about.png
-xdotool key Escape
-sleep 0.2
-xdotool windowfocus --sync "$main"
-xdotool key Escape
-# Esc ends the calculator; should the key go astray, the clean-up stops it after a few seconds.
-for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.05
-done
+desktop_keys Escape
+desktop_wait_gone "$about"
+# The clean-up ends the calculator: after Alt+H and Esc the menu bar keeps the keyboard, so an
+# Esc here would not reach the window.

@@ -88,8 +88,7 @@ bool IsSoftwareDirectory(std::string_view directory, std::string_view installPre
         return false;
     }
     const std::string top = first->string();
-    return top == "usr" || top == "bin" || top == "sbin" || top == "opt" ||
-           top.starts_with("lib");
+    return top == "usr" || top == "bin" || top == "sbin" || top == "opt" || top.starts_with("lib");
 }
 
 std::string ChooseAppFilesDirectory(const AppFilesPlace& place) {

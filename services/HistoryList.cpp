@@ -27,7 +27,7 @@ void HistoryList::LoadHistory(const std::string& path) {
     std::string content;
     const ReadOutcome outcome = ReadFileBounded(path, kMaxHistoryFileBytes, content);
     if (outcome == ReadOutcome::Failed) {
-        m_bKeepFile = true;
+        m_keepFile = true;
     }
     if (outcome != ReadOutcome::Read && outcome != ReadOutcome::TooLarge) {
         return;
@@ -56,7 +56,7 @@ void HistoryList::LoadHistory(const std::string& path) {
 }
 
 bool HistoryList::SaveHistory(const std::string& path) const {
-    if (m_bKeepFile) {
+    if (m_keepFile) {
         return false;
     }
     std::string content;

@@ -44,5 +44,5 @@ public:
 
 private:
     std::vector<std::string> m_entries;
-    bool m_bKeepFile = false; // the file existed and was not read: it must not be replaced
+    bool m_keepFile = false; // the file existed and was not read: it must not be replaced
 };

@@ -169,20 +169,20 @@ LockedTemporaryFile::CreateBeside(const fs::path& target, unsigned mode, const F
         }
         // Removed by another writer before it was locked: the name is free again, and the
         // object must not remove what may by now be someone else's file.
-        file.m_bOwnsName = false;
+        file.m_ownsName = false;
     }
     return std::nullopt;
 }
 
 LockedTemporaryFile::LockedTemporaryFile(LockedTemporaryFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_calls(std::move(other.m_calls)),
-      m_fd(std::exchange(other.m_fd, -1)), m_bOwnsName(std::exchange(other.m_bOwnsName, false)) {}
+      m_fd(std::exchange(other.m_fd, -1)), m_ownsName(std::exchange(other.m_ownsName, false)) {}
 
 LockedTemporaryFile::~LockedTemporaryFile() {
     if (m_fd >= 0) {
         CloseFile(m_fd);
     }
-    if (m_bOwnsName) {
+    if (m_ownsName) {
         std::error_code ignored;
         fs::remove(m_path, ignored);
     }
@@ -203,7 +203,7 @@ bool LockedTemporaryFile::RenameOver(const fs::path& target) {
 #endif
     std::error_code error;
     fs::rename(m_path, target, error);
-    m_bOwnsName = m_bOwnsName && error;
+    m_ownsName = m_ownsName && error;
     return !error;
 }
 

@@ -46,7 +46,7 @@ private:
     std::filesystem::path m_path;
     FileCalls m_calls;
     int m_fd = -1;
-    bool m_bOwnsName = true; // the name is this object's to remove: not renamed, not taken away
+    bool m_ownsName = true; // the name is this object's to remove: not renamed, not taken away
 };
 
 // Removes the temporaries of target's naming that no running writer holds any more.

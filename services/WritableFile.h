@@ -15,22 +15,22 @@ public:
     static std::optional<WritableFile> Open(const std::filesystem::path& path);
 
     WritableFile(WritableFile&& other) noexcept
-        : m_fd(std::exchange(other.m_fd, -1)), m_nMode(other.m_nMode) {}
+        : m_fd(std::exchange(other.m_fd, -1)), m_mode(other.m_mode) {}
     WritableFile& operator=(WritableFile&&) = delete;
     WritableFile(const WritableFile&) = delete;
     WritableFile& operator=(const WritableFile&) = delete;
     ~WritableFile();
 
     // The file's permission bits when it was opened.
-    unsigned mode() const { return m_nMode; }
+    unsigned mode() const { return m_mode; }
 
     // Truncates the file, writes contents and flushes them to the disk. Not atomic: a crash or a
     // full disk on the way leaves the file empty or cut short.
     bool Overwrite(std::string_view contents, const FileCalls& calls);
 
 private:
-    WritableFile(int fd, unsigned mode) : m_fd(fd), m_nMode(mode) {}
+    WritableFile(int fd, unsigned mode) : m_fd(fd), m_mode(mode) {}
 
     int m_fd = -1;
-    unsigned m_nMode = 0;
+    unsigned m_mode = 0;
 };

@@ -253,10 +253,6 @@ ist keine Anwendung verknüpft.</translation>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>Ü&amp;ber Rechner...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

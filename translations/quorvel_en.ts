@@ -253,10 +253,6 @@ with the given filename extension.</translation>
         <source>Help</source>
         <translation>Help</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>&amp;About Calculator...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

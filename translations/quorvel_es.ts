@@ -253,10 +253,6 @@ con la extensión de archivo indicada.</translation>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>&amp;Acerca de Calculadora...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

@@ -253,10 +253,6 @@ with the given filename extension.</source>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>À &amp;propos de Calculatrice...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

@@ -253,10 +253,6 @@ with the given filename extension.</source>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>バージョン情報(&amp;A)...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

@@ -253,10 +253,6 @@ with the given filename extension.</source>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>&amp;Sobre a Calculadora...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

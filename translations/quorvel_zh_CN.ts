@@ -253,10 +253,6 @@ with the given filename extension.</source>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>关于计算器(&amp;A)...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

@@ -253,10 +253,6 @@ with the given filename extension.</source>
         <source>Help</source>
         <translation>說明</translation>
     </message>
-    <message>
-        <source>About Calculator(&amp;A)...</source>
-        <translation>關於計算機(&amp;A)...</translation>
-    </message>
 </context>
 <context>
     <name>OtherFormats</name>

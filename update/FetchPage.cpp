@@ -16,13 +16,6 @@ constexpr std::size_t kReadSize = 1024;
 constexpr long kMaxRedirects = 10;
 constexpr const char* kAgent = "Quorvel";
 
-// libcurl's process-wide set-up, done once by whichever thread fetches first. It is never undone:
-// a worker may still be inside a transfer when the program ends.
-bool InitialiseCurl() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return initialised;
-}
-
 bool IsSuccessStatus(long code) {
     return code >= 200 && code <= 299;
 }
@@ -129,13 +122,20 @@ struct EasyCleanup {
 
 } // namespace
 
+// libcurl's process-wide set-up, done once. It is never undone: a worker may still be inside a
+// transfer when the program ends.
+bool PrepareFetchPage() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return initialised;
+}
+
 int FetchPage(const char* address, std::string& page) {
     return FetchPage(address, page, FetchOptions{});
 }
 
 int FetchPage(const char* address, std::string& page, const FetchOptions& options) {
     page.clear();
-    if (address == nullptr || !InitialiseCurl()) {
+    if (address == nullptr || !PrepareFetchPage()) {
         return kFetchConnectionFailed;
     }
     const std::unique_ptr<CURL, EasyCleanup> curl(curl_easy_init());

@@ -26,6 +26,11 @@ struct FetchOptions {
     std::function<bool()> cancelled;
 };
 
+// Sets up libcurl for the whole process, once; false when it could not. FetchPage does it when
+// it has not been done, but a worker must not be the one: the set-up starts OpenSSL, whose
+// clean-up at the program's end would pull its locks from under a worker still starting it.
+bool PrepareFetchPage();
+
 // Fetches the page at address (an absolute http:// or https:// address, passed on unchanged),
 // with the proxy from the environment and redirects followed. Returns kFetchPageRead (0) for a
 // 2xx answer whose body was read into page, kFetchNoPage (1) for an answer without a usable page

@@ -19,6 +19,9 @@ int UpdateCheckThread(UpdateCheckRequest request, std::shared_ptr<UpdateCheckCha
 
 void StartUpdateCheck(UpdateCheckRequest request, std::shared_ptr<UpdateCheckChannel> channel) {
     const double ownVersion = request.ownVersion;
+    // Here, not on the worker: a program that ends while the worker starts would otherwise
+    // clean OpenSSL up under it. A failure shows as the worker's failed fetch.
+    static_cast<void>(PrepareFetchPage());
     try {
         std::thread(UpdateCheckThread, std::move(request), channel).detach();
     } catch (const std::system_error&) {

@@ -46,7 +46,7 @@ TEST_F(AboutFixture, ShowsTheDottedVersionOfTheProgram) {
     CAboutDlg dialog;
     ASSERT_TRUE(dialog.Create());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Calculator"));
-    auto* version = dialog.GetDlgItemAs<QLabel>(CAboutDlg::IDC_VERSION);
+    auto* version = dialog.GetDlgItemAs<QLabel>(IDC_VERSION);
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), QStringLiteral("Calculator Version 2.2.2.4"));
 }
@@ -77,7 +77,7 @@ TEST_F(AboutFixture, LinkOpensTheSiteAddressSetting) {
             return 42;
         });
         ASSERT_TRUE(dialog.Create());
-        auto* link = dialog.GetDlgItemAs<CHyperLink>(CAboutDlg::IDC_LINK);
+        auto* link = dialog.GetDlgItemAs<CHyperLink>(IDC_LINK);
         ASSERT_EQ(link, &dialog.Link());
         EXPECT_TRUE(link->IsAttached());
         EXPECT_EQ(link->text(), row.expected);
@@ -112,8 +112,8 @@ TEST_F(AboutFixture, LinkKeepsTheDefaultColouringWhileOtherTextsShowTheDialogGre
     ASSERT_TRUE(dialog.Create());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* link = dialog.GetDlgItemAs<CHyperLink>(CAboutDlg::IDC_LINK);
-    auto* version = dialog.GetDlgItemAs<QLabel>(CAboutDlg::IDC_VERSION);
+    auto* link = dialog.GetDlgItemAs<CHyperLink>(IDC_LINK);
+    auto* version = dialog.GetDlgItemAs<QLabel>(IDC_VERSION);
     ASSERT_NE(link, nullptr);
     ASSERT_NE(version, nullptr);
 

@@ -267,8 +267,8 @@ void Catalogues::CheckMain(bool expanded) {
     ASSERT_TRUE(dialog.Create());
     dialog.show();
     ExpectTemplateTexts(dialog, Expected("CQuorvelDlg", "Calculator"));
-    auto* expression = dialog.GetDlgItemAs<CSmartCombo>(CQuorvelDlg::IDC_EXPRESSION);
-    auto* result = dialog.GetDlgItemAs<QLineEdit>(CQuorvelDlg::IDC_RESULT);
+    auto* expression = dialog.GetDlgItemAs<CSmartCombo>(IDC_EXPRESSION);
+    auto* result = dialog.GetDlgItemAs<QLineEdit>(IDC_RESULT);
     ASSERT_NE(expression, nullptr);
     ASSERT_NE(result, nullptr);
     if (!expanded) {
@@ -294,8 +294,8 @@ void Catalogues::CheckMain(bool expanded) {
         }
         return;
     }
-    auto* detail = dialog.GetDlgItemAs<QCheckBox>(CQuorvelDlg::IDC_SHOW_DETAIL);
-    auto* formats = dialog.GetDlgItemAs<QPlainTextEdit>(CQuorvelDlg::IDC_OTHER_FORMATS);
+    auto* detail = dialog.GetDlgItemAs<QCheckBox>(IDC_SHOW_DETAIL);
+    auto* formats = dialog.GetDlgItemAs<QPlainTextEdit>(IDC_OTHER_FORMATS);
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(formats, nullptr);
     detail->click();
@@ -431,8 +431,8 @@ TEST_P(Catalogues, ShowTheirTextsAndEachFits) {
         ASSERT_TRUE(dialog.Create());
         dialog.show();
         ExpectTemplateTexts(dialog, Expected("CAboutDlg", "About Calculator"),
-                            {CAboutDlg::IDC_VERSION, CAboutDlg::IDC_LINK});
-        const QWidget* version = dialog.GetDlgItem(CAboutDlg::IDC_VERSION);
+                            {IDC_VERSION, IDC_LINK});
+        const QWidget* version = dialog.GetDlgItem(IDC_VERSION);
         ExpectFits(QStringLiteral("version"), version,
                    Expected("CAboutDlg", "Calculator Version %1")
                        .arg(QString::fromStdString(GetVersionText(nullptr, false))),

@@ -164,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The first window starts with the compiled-in pixels and reads the theme after drawing.
         IconThemeCase{"first_window_compiled_in_at_first", Lookup::AfterFirstPaint, true, false,
                       false},
-        IconThemeCase{"first_window_from_the_theme_once_drawn", Lookup::AfterFirstPaint, true,
-                      true, true},
-        IconThemeCase{"first_window_compiled_in_without_one", Lookup::AfterFirstPaint, false,
-                      true, false}),
+        IconThemeCase{"first_window_from_the_theme_once_drawn", Lookup::AfterFirstPaint, true, true,
+                      true},
+        IconThemeCase{"first_window_compiled_in_without_one", Lookup::AfterFirstPaint, false, true,
+                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CSimpleDlg, IconControlShowsTheThemesIcon) {

@@ -160,9 +160,7 @@ TEST_P(TextsFit, EveryTextFitsItsControl) {
     Show(*window);
     if (auto* main = dynamic_cast<CQuorvelDlg*>(window.get())) {
         // The other formats of a long result fill the expanded window's box.
-        main->GetDlgItemAs<CSmartCombo>(CQuorvelDlg::IDC_EXPRESSION)
-            ->lineEdit()
-            ->setText(QStringLiteral("-1"));
+        main->GetDlgItemAs<CSmartCombo>(IDC_EXPRESSION)->lineEdit()->setText(QStringLiteral("-1"));
         main->OnCalculate();
     }
     KeepPicture(*window, GetParam().name);

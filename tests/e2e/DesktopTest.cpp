@@ -20,7 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using e2e::Rect;
 using e2e::Screen;
 
@@ -130,7 +129,7 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
     ASSERT_TRUE(m_desktop.Click(x, y));
     const auto list = m_desktop.NewWindow(m_program.pid, {m_main});
     ASSERT_TRUE(list) << "the click opened no list";
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(e2e::kHold);
     const auto shown = m_desktop.VisibleWindows(m_program.pid);
     ASSERT_NE(std::find(shown.begin(), shown.end(), *list), shown.end())
         << "the list closed when the button was released";
@@ -150,7 +149,7 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
     ASSERT_TRUE(m_desktop.Click(x, y));
     const auto again = m_desktop.NewWindow(m_program.pid, {m_main});
     ASSERT_TRUE(again) << "the second click opened no list";
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(e2e::kHold);
     ASSERT_TRUE(m_desktop.Keys({"Escape"}));
     EXPECT_TRUE(m_desktop.WindowGone(*again)) << "Esc left the list open";
     EXPECT_TRUE(StillRunning()) << "Esc on the list ended the calculator";
@@ -159,7 +158,7 @@ TEST_F(QuorvelDesktop, AClickOnTheDropDownButtonOpensTheHistoryListAndKeepsItOpe
     ASSERT_TRUE(m_desktop.Click(x, y));
     const auto third = m_desktop.NewWindow(m_program.pid, {m_main});
     ASSERT_TRUE(third) << "the third click opened no list";
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(e2e::kHold);
     ASSERT_TRUE(m_desktop.Click(5, 5));
     EXPECT_TRUE(m_desktop.WindowGone(*third)) << "a click outside left the list open";
     EXPECT_TRUE(StillRunning());

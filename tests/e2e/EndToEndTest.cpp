@@ -94,7 +94,7 @@ protected:
     // the result on the clipboard.
     void Calculate(const std::string& expression, const std::string& result) const {
         Keys({"ctrl+a"});
-        ASSERT_TRUE(X({"xdotool", "type", "--delay", "30", expression}));
+        ASSERT_TRUE(m_desktop.Type(expression));
         Keys({"Return"});
         const auto copied = Poll([&]() -> std::optional<std::string> {
             auto text = Clipboard();
@@ -162,7 +162,7 @@ TEST_F(QuorvelOnX, CalculatesCopiesAndKeepsItsFilesBesideTheExecutable) {
     ASSERT_TRUE(X({"xdotool", "windowfocus", "--sync", window}));
     EXPECT_FALSE(fs::exists(m_dir / "config.ini"));
 
-    ASSERT_TRUE(X({"xdotool", "type", "--delay", "30", "6*7"}));
+    ASSERT_TRUE(m_desktop.Type("6*7"));
     Keys({"Return"});
     const auto copied = Poll([this]() -> std::optional<std::string> {
         auto text = Clipboard();

@@ -20,7 +20,6 @@ extern char** environ;
 namespace e2e {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -161,7 +160,7 @@ std::optional<std::string> Poll(const std::function<std::optional<std::string>()
         if (auto answer = ask()) {
             return answer;
         }
-        std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(kPollInterval);
     }
     return std::nullopt;
 }
@@ -286,9 +285,9 @@ bool XDesktop::Start() {
         m_error = "no pipe for the display number";
         return false;
     }
-    m_server.pid =
-        Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-              Environment({}), pipeFds[1], 3);
+    m_server.pid = Spawn(
+        {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
+        Environment({}), pipeFds[1], 3);
     close(pipeFds[1]);
     std::string number;
     char c;
@@ -337,13 +336,13 @@ std::optional<std::string> XDesktop::X(std::vector<std::string> argv) const {
 }
 
 bool XDesktop::Keys(const std::vector<std::string>& keys) const {
-    std::vector<std::string> argv{"xdotool", "key", "--delay", "30"};
+    std::vector<std::string> argv{"xdotool", "key", "--delay", std::to_string(kKeyDelayMs)};
     argv.insert(argv.end(), keys.begin(), keys.end());
     return X(argv).has_value();
 }
 
 bool XDesktop::Type(const std::string& text) const {
-    return X({"xdotool", "type", "--delay", "30", text}).has_value();
+    return X({"xdotool", "type", "--delay", std::to_string(kKeyDelayMs), text}).has_value();
 }
 
 bool XDesktop::Click(int x, int y) const {
@@ -417,7 +416,7 @@ std::optional<Rect> XDesktop::SettledFrameRect(const std::string& window) const 
     std::optional<Rect> last;
     std::optional<Rect> settled;
     Poll([&]() -> std::optional<std::string> {
-        std::this_thread::sleep_for(150ms);
+        std::this_thread::sleep_for(kSettleInterval);
         const auto now = FrameRect(window);
         if (now && last && *now == *last) {
             settled = now;

@@ -16,8 +16,15 @@
 
 namespace e2e {
 
-// How long a test waits for the X server and the program before it gives up.
-inline constexpr std::chrono::seconds kPatience{20};
+// The rules of scripts/desktop-deadlines.env, which the shell and Python harnesses keep too:
+// how long a test waits for a state before it gives up, how often it asks, how far apart two
+// readings must agree to count as settled, how long a state is watched that must not change,
+// and how far apart keys go out.
+inline constexpr std::chrono::seconds kPatience{QUORVEL_DESKTOP_PATIENCE_S};
+inline constexpr std::chrono::milliseconds kPollInterval{QUORVEL_DESKTOP_POLL_MS};
+inline constexpr std::chrono::milliseconds kSettleInterval{QUORVEL_DESKTOP_SETTLE_MS};
+inline constexpr std::chrono::milliseconds kHold{QUORVEL_DESKTOP_HOLD_MS};
+inline constexpr int kKeyDelayMs = QUORVEL_DESKTOP_KEY_DELAY_MS;
 
 // This process's environment with the overrides ("NAME=value") in place of its own values.
 std::vector<std::string> Environment(const std::vector<std::string>& overrides);

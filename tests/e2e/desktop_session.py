@@ -17,7 +17,25 @@ import tempfile
 import time
 import unittest
 
-PATIENCE = 20.0  # seconds to wait for a window, a bus or an answer
+
+def _desktop_rules():
+    """The rules of scripts/desktop-deadlines.env, which the shell and C++ harnesses keep too."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                        "scripts", "desktop-deadlines.env")
+    rules = {}
+    with open(path) as file:
+        for line in file:
+            name, equals, value = line.strip().partition("=")
+            if equals and not name.startswith("#"):
+                rules[name] = int(value)
+    return rules
+
+
+_RULES = _desktop_rules()
+PATIENCE = float(_RULES["QUORVEL_DESKTOP_PATIENCE_S"])  # to wait for a window, a bus, an answer
+POLL_INTERVAL = _RULES["QUORVEL_DESKTOP_POLL_MS"] / 1000.0  # between two questions
+SETTLE_INTERVAL = _RULES["QUORVEL_DESKTOP_SETTLE_MS"] / 1000.0  # between two readings that agree
+KEY_DELAY_MS = str(_RULES["QUORVEL_DESKTOP_KEY_DELAY_MS"])
 
 
 class SkipSession(unittest.SkipTest):
@@ -36,7 +54,7 @@ def wait_for(ask, what, patience=PATIENCE):
             return answer
         if time.monotonic() > deadline:
             raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.1)
+        time.sleep(POLL_INTERVAL)
 
 
 def read_file(path):
@@ -149,7 +167,7 @@ class Session:
         # Xvfb picks a free display and writes its number to the descriptor it is given.
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp"], pass_fds=[write_end])
+                     "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
         os.close(write_end)
         number = _read_line(read_end)
         if not number:
@@ -208,23 +226,16 @@ class Session:
         # A variable given as None is left out.
         environment = {name: value for name, value in environment.items() if value is not None}
         log_path = os.path.join(self.work, "program.log")
-        for attempt in (1, 2):
-            with open(log_path, "w") as log:
-                self.app = subprocess.Popen([self.program], env=environment,
-                                            stdout=subprocess.DEVNULL, stderr=log)
-            try:
-                self.app.wait(2)
-            except subprocess.TimeoutExpired:
-                return self.app
-            with open(log_path) as log:
-                output = log.read()
-            # On a machine shared with other X servers a first connection is now and then
-            # refused; the server itself is up, so one more start tells a fault from that.
-            if attempt == 2 or "could not connect to display" not in output:
-                raise AssertionError("the program ended at once (%s): %s"
-                                     % (self.app.returncode, output))
-            print("note: the X server refused the program's first connection; started again")
-        return self.app
+        with open(log_path, "w") as log:
+            self.app = subprocess.Popen([self.program], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=log)
+        try:
+            self.app.wait(2)
+        except subprocess.TimeoutExpired:
+            return self.app
+        with open(log_path) as log:
+            raise AssertionError("the program ended at once (%s): %s"
+                                 % (self.app.returncode, log.read()))
 
     def wait_for_exit(self):
         return wait_for(lambda: self.app.poll() is not None, "the program to end") and \
@@ -245,10 +256,10 @@ class Session:
                               timeout=PATIENCE).stdout
 
     def keys(self, *keys):
-        self.run("xdotool", "key", "--delay", "30", *keys)
+        self.run("xdotool", "key", "--delay", KEY_DELAY_MS, *keys)
 
     def type_text(self, text):
-        self.run("xdotool", "type", "--delay", "30", text)
+        self.run("xdotool", "type", "--delay", KEY_DELAY_MS, text)
 
     def click(self, x, y):
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")

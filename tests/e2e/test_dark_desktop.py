@@ -13,13 +13,13 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import Session, run_tests, wait_for, walk  # noqa: E402
+from desktop_session import (  # noqa: E402
+    PATIENCE, SETTLE_INTERVAL, Session, run_tests, wait_for, walk)
 
 BINARY = os.environ.get("QUORVEL_BINARY", "")
 PROBE = os.environ.get("QUORVEL_PALETTE_PROBE", "")
 SITE = "http://quorvel.example/"
 MINIMUM_CONTRAST = 4.5
-SETTLE = 3.0  # seconds a window may take to paint once it shows
 
 # Breeze Dark's main colours, as a KDE desktop writes them.
 DARK_SCHEME = """\
@@ -221,7 +221,7 @@ class DarkDesktop(unittest.TestCase):
         """The texts of regions (a name and a box each) that do not stand out from their
         background, one line each. A window may show before it is painted, so the screen is
         looked at again for a moment while some text does not read."""
-        deadline = time.monotonic() + SETTLE
+        deadline = time.monotonic() + PATIENCE
         while True:
             shot = self.session.screenshot()
             failures = []
@@ -235,7 +235,7 @@ class DarkDesktop(unittest.TestCase):
                     failures.append("%s: %.2f:1, text %s on %s" % (what, ratio, ink, background))
             if not failures or time.monotonic() > deadline:
                 return failures
-            time.sleep(0.2)
+            time.sleep(SETTLE_INTERVAL)
 
     def region_of(self, root, role, name):
         return "%s %s" % (role, name), self.extents(self.find(root, role, name))

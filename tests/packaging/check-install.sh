@@ -14,6 +14,7 @@ work=$(mktemp -d)
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$source/scripts/virtual-desktop.sh"
 version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\) .*/\1/p' "$source/CMakeLists.txt")
 
 echo "-- install into a temporary prefix"
@@ -102,15 +103,18 @@ printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opene
 OPENER
 chmod 755 "$work/opener/xdg-open"
 mkdir -p "$work/help-home"
-PATH="$work/opener:$PATH" HOME="$work/help-home" XDG_CONFIG_HOME="$work/help-home/.config" \
-    xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
-        "$0" & pid=$!
-        win=$(timeout 20 xdotool search --sync --onlyvisible --pid $pid | head -n 1)
-        xdotool windowactivate --sync $win 2>/dev/null || xdotool windowfocus --sync $win
-        sleep 0.3
-        xdotool key alt+h; sleep 0.5; xdotool key Down Down Return
-        for _ in $(seq 50); do [ -e "$1" ] && break; sleep 0.1; done
-        kill $pid; wait $pid 2>/dev/null || true' "$unpacked/usr/bin/quorvel" "$work/opened"
+(
+    trap desktop_stop EXIT
+    desktop_start
+    desktop_launch env PATH="$work/opener:$PATH" HOME="$work/help-home" \
+        XDG_CONFIG_HOME="$work/help-home/.config" "$unpacked/usr/bin/quorvel"
+    window=$(desktop_window "$desktop_program")
+    desktop_focus "$window"
+    desktop_keys alt+h
+    desktop_window "$desktop_program" "$window" >/dev/null # the Help menu
+    desktop_keys Down Down Return
+    desktop_wait "address given to xdg-open" test -e "$work/opened"
+)
 [ -e "$work/opened" ] || fail "Help opened nothing"
 address=$(cat "$work/opened")
 [ "$address" = "file:///usr/share/doc/quorvel/help.html" ] || fail "Help opened $address"
@@ -119,17 +123,21 @@ grep -q '<title>Quorvel Help</title>' "$unpacked${address#file://}" \
 
 echo "-- where the installed calculator keeps its files"
 nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-calculate_once() { # BINARY HOME [COMMAND PREFIX...]: types 6*7 and Enter, then closes it
+calculate_once() { # BINARY HOME [COMMAND PREFIX...]: types 6*7 and Enter, then Esc ends it
     local binary=$1 home=$2
     shift 2
-    "$@" env -u XDG_CONFIG_HOME HOME="$home" \
-        xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
-            "$0" & pid=$!
-            win=$(timeout 20 xdotool search --sync --onlyvisible --pid $pid | head -n 1)
-            xdotool windowactivate --sync $win 2>/dev/null || xdotool windowfocus --sync $win
-            sleep 0.3
-            xdotool type --delay 20 "6*7"; xdotool key Return; sleep 0.5
-            kill $pid; wait $pid 2>/dev/null || true' "$binary"
+    (
+        trap desktop_stop EXIT
+        desktop_start
+        desktop_launch "$@" env -u XDG_CONFIG_HOME HOME="$home" "$binary"
+        window=$(desktop_window "$desktop_program")
+        desktop_focus "$window"
+        desktop_type "6*7"
+        # The history is written when Return is handled; Esc, handled after it, ends the
+        # calculator, so its end says the file is there.
+        desktop_keys Return Escape
+        desktop_wait_exit "$desktop_program" || fail "the calculator ended with status $?"
+    )
 }
 new_home() { # NAME [OWNER]: an empty home folder
     local home=$work/$1
@@ -140,7 +148,7 @@ new_home() { # NAME [OWNER]: an empty home folder
 history_in() { # FOLDER: the history file there, if any
     cat "$1/history.ini" 2>/dev/null || true
 }
-export -f calculate_once
+export -f calculate_once fail
 if [ "$(id -u)" -eq 0 ]; then
     as_user=("${nobody[@]}")
     user_owned=65534:65534
@@ -192,13 +200,14 @@ else
     user_home=$(new_home home-user-installed 65534:65534)
     opt_home=$(new_home home-root-opt)
     unshare --mount --propagation private bash -euc '
+        source "$6/scripts/virtual-desktop.sh"
         mount --bind "$0$1" "$1"
         mount --bind "$2/opt" /opt
         calculate_once "$1/bin/quorvel" "$3"
         calculate_once "$1/bin/quorvel" "$4" setpriv --reuid=65534 --regid=65534 --clear-groups --
         calculate_once /opt/quorvel/bin/quorvel "$5"
         calculate_once /opt/portable/quorvel "$5"' \
-        "$staged" "$configured" "$work" "$root_home" "$user_home" "$opt_home"
+        "$staged" "$configured" "$work" "$root_home" "$user_home" "$opt_home" "$source"
     [ -z "$(history_in "$staged$configured/bin")" ] \
         || fail "root wrote its history beside $configured/bin/quorvel"
     [ "$(history_in "$root_home/.config/quorvel")" = $'6*7\r' ] \

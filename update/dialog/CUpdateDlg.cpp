@@ -1,5 +1,6 @@
 #include "update/dialog/CUpdateDlg.h"
 
+#include "resources/ResourceIds.h"
 #include "services/AppFiles.h"
 #include "services/UrlLauncher.h"
 #include "services/VersionInfo.h"
@@ -14,11 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kUpdateTemplate = 106;
-constexpr int IDC_MESSAGE = 1016;
-constexpr int IDC_YES = 1017;
-constexpr int IDC_CANCEL = 1020;
 
 // The decision's texts as the catalogue tools find them; the asserts keep them the decision's own.
 // The buttons' OK is the template's.
@@ -49,7 +45,7 @@ CUpdateDlg::CUpdateDlg(QWidget* parent)
 
 CUpdateDlg::CUpdateDlg(const WebAddresses& addresses, UrlOpener openUrl, QWidget* parent,
                        FetchOptions fetchOptions)
-    : CSimpleDlg(kUpdateTemplate, parent), m_strCheckUrl(addresses.updateUrl),
+    : CSimpleDlg(IDD_UPDATE, parent), m_strCheckUrl(addresses.updateUrl),
       m_strProductUrl(addresses.productUrl), m_openUrl(std::move(openUrl)),
       m_fetchOptions(std::move(fetchOptions)) {}
 
@@ -79,20 +75,20 @@ bool CUpdateDlg::OnInitDialog() {
     // Runs on the worker's thread, under the channel's lock, which Close takes before the
     // notifier can go: it only queues the call, and a call still queued dies with the notifier.
     UpdateCheckNotifier* const notifier = &m_checkNotifier;
-    m_channel =
+    m_pChannel =
         std::make_shared<UpdateCheckChannel>([notifier] { emit notifier->DecisionWaiting(); });
     // The bounds move to the worker; the dialog keeps no part of the fetch.
     StartUpdateCheck(
         UpdateCheckRequest{m_strCheckUrl, GetVersionNumber(), std::move(m_fetchOptions)},
-        m_channel);
+        m_pChannel);
     return true;
 }
 
 void CUpdateDlg::OnCheckFinished() {
-    if (!m_channel) {
+    if (!m_pChannel) {
         return;
     }
-    const std::optional<UpdateDecision> decision = m_channel->Take();
+    const std::optional<UpdateDecision> decision = m_pChannel->Take();
     if (!decision) {
         return;
     }
@@ -134,8 +130,8 @@ void CUpdateDlg::OnCloseButton() {
 }
 
 void CUpdateDlg::CloseChannel() {
-    if (m_channel) {
-        m_channel->Close();
+    if (m_pChannel) {
+        m_pChannel->Close();
     }
 }
 

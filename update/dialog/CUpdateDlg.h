@@ -61,5 +61,5 @@ private:
     // The worker signals through this object; it lives in the GUI thread and goes with the
     // dialog, taking any call still queued with it.
     UpdateCheckNotifier m_checkNotifier;
-    std::shared_ptr<UpdateCheckChannel> m_channel;
+    std::shared_ptr<UpdateCheckChannel> m_pChannel;
 };
