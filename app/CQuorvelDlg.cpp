@@ -186,6 +186,13 @@ void CQuorvelDlg::SetUpMenu() {
 }
 
 void CQuorvelDlg::OnMenuCommand(std::uint32_t id) {
+    // A menu left once with Esc and then opened again by its key leaves the keyboard with the
+    // menu bar after its item is chosen, and the bar then keeps every Esc: the window never
+    // ended by Esc again. The expression box, where the keyboard rests, takes it back.
+    if (const auto* bar = qobject_cast<QMenuBar*>(m_menu.GetSafeHmenu());
+        bar != nullptr && bar->hasFocus()) {
+        m_cmbExpression->setFocus(Qt::MenuBarFocusReason);
+    }
     switch (id) {
     case ID_APP_ABOUT:
         OnAbout();

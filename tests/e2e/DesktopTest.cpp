@@ -338,6 +338,25 @@ TEST_F(QuorvelDesktop, TheAboutBoxsLinkOpensByTabAndSpace) {
     EXPECT_TRUE(StillRunning());
 }
 
+// Alt+H and Esc leave the keyboard with the menu bar; an item chosen after Alt+H again must
+// give it back to the window, so that Esc closes the about box and then ends the program.
+TEST_F(QuorvelDesktop, EscEndsTheProgramAfterAMenuItemChosenByKeyboard) {
+    StartCalculator();
+    ASSERT_TRUE(m_desktop.Keys({"alt+h"}));
+    const auto menu = m_desktop.NewWindow(m_program.pid, {m_main});
+    ASSERT_TRUE(menu) << "Alt+H opened no menu";
+    ASSERT_TRUE(m_desktop.Keys({"Escape"}));
+    ASSERT_TRUE(m_desktop.WindowGone(*menu));
+    ASSERT_TRUE(m_desktop.Keys({"alt+h", "Return"}));
+    const auto about = m_desktop.NewWindow(m_program.pid, {m_main}, true);
+    ASSERT_TRUE(about) << "Help > About showed nothing";
+    ASSERT_TRUE(m_desktop.Keys({"Escape"}));
+    ASSERT_TRUE(m_desktop.WindowGone(*about));
+    ASSERT_TRUE(m_desktop.X({"xdotool", "windowfocus", "--sync", m_main}));
+    ASSERT_TRUE(m_desktop.Keys({"Escape"}));
+    EXPECT_EQ(m_program.WaitForExit(), std::optional<int>(0)) << "Esc did not end the program";
+}
+
 // The StartupWMClass of the desktop entry the package installs.
 std::string DesktopEntryWindowClass() {
     std::ifstream entry(QUORVEL_DESKTOP_ENTRY);
