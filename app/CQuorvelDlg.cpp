@@ -137,11 +137,12 @@ bool CQuorvelDlg::OnInitDialog() {
         return false;
     }
     SetUpMenu();
-    connect(m_chkCopyResult, &QCheckBox::clicked, this, [this] { OnCopyResult(); });
-    connect(m_chkShowDetail, &QCheckBox::clicked, this, [this] { OnShowDetail(); });
-
     m_chkCopyResult->setChecked(ReadOption(kCopyResultKey, kCopyResultDefault));
     m_chkShowDetail->setChecked(ReadOption(kShowDetailKey, kShowDetailDefault));
+    // Every change the user makes, by a click, a key or a screen reader's toggle (which emits
+    // no click), runs the command; the stored state above runs none.
+    connect(m_chkCopyResult, &QCheckBox::toggled, this, [this] { OnCopyResult(); });
+    connect(m_chkShowDetail, &QCheckBox::toggled, this, [this] { OnShowDetail(); });
 
     layout()->activate();
     m_rcFull = geometry();

@@ -68,8 +68,15 @@ class ScreenReader(unittest.TestCase):
         pyatspi = self.pyatspi
         # Shown, the other-formats box takes the focus too.
         show = self.find(self.main, "check box", "Show the results of other formats")
+        height = self.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
         self.press(show, "Toggle")
         wait_for(lambda: self.has(show, pyatspi.STATE_CHECKED), "the option to be ticked")
+        # Ticked by a screen reader, the option does what a click does: the window grows to
+        # show the box, and the option is stored.
+        wait_for(lambda: self.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+                 > height, "the window to grow")
+        config = os.path.join(self.session.program_dir, "config.ini")
+        wait_for(lambda: "ShowDetail=1" in (read_file(config) or ""), "ShowDetail=1 stored")
 
         expected = [
             ("combo box", "Expression"),
