@@ -33,7 +33,11 @@ constexpr std::array kArithmeticMessages{
     QT_TRANSLATE_NOOP("Calculation", "Modulo By Zero Error "),
 };
 
-constexpr std::string_view kUnknownIdentifier = "Unknown Identifier: ";
+// The engine's words before the name, taken from its own format.
+constexpr std::string_view kUnknownIdentifier = [] {
+    const std::string_view format = kUnknownIdentifierFormat;
+    return format.substr(0, format.find("%s"));
+}();
 constexpr const char* kUnknownIdentifierTranslated =
     QT_TRANSLATE_NOOP("Calculation", "Unknown Identifier: %1");
 
