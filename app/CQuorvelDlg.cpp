@@ -347,7 +347,15 @@ void CQuorvelDlg::OnSetBit() {
     WritePrivateProfileString(kOptionSection, kBitKey, m_strBit, ConfigPathForWrite());
 }
 
+void CQuorvelDlg::LoadHistoryFrom(std::future<HistoryList> loading) {
+    m_historyLoading = std::move(loading);
+}
+
 void CQuorvelDlg::LoadHistory() {
+    if (m_historyLoading.valid()) {
+        m_history = m_historyLoading.get();
+        return;
+    }
     m_history.LoadHistory(AppFilePath(kHistoryFileName));
 }
 
