@@ -163,7 +163,7 @@ private:
             Bracket& only = m_brackets.back();
             only.open = inner.position;
             only.close = close;
-            return only.failure.failed;
+            return only.failure.Failed();
         }
         Bracket bracket;
         bracket.open = inner.position;
@@ -172,7 +172,7 @@ private:
         // The records of the pairs inside have been read; this pair's record replaces them.
         m_brackets.resize(inner.firstChild);
         m_brackets.push_back(bracket);
-        return bracket.failure.failed;
+        return bracket.failure.Failed();
     }
 
     std::pmr::deque<Bracket> m_brackets;
