@@ -303,7 +303,7 @@ private:
     // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
     static double ParseReal(const char* start, const char* point, const char* end,
                             std::uint64_t digits) {
-        constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const std::ptrdiff_t decimals = end - point - 1;

@@ -387,7 +387,10 @@ template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, 
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
     // product = factor { ("*" | "/" | "%") factor }
     ParseFactor(scanner, value);
-    ApplyProductOperators(scanner, value);
+    // Most factors stand alone: the call is made only for a product.
+    if (IsProductOperator(scanner.Peek())) {
+        ApplyProductOperators(scanner, value);
+    }
 }
 
 // The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`. With this
