@@ -304,8 +304,8 @@ private:
     static double ParseReal(const char* start, const char* point, const char* end,
                             std::uint64_t digits) {
         static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const std::ptrdiff_t decimals = end - point - 1;
         if ((point - start) + decimals <= 15) {
             return static_cast<double>(digits) / kPowersOfTen[decimals];
