@@ -133,6 +133,18 @@ MUTATIONS = [
      "m_brackets.back().open == inner.position + 1 &&\n"
      "            m_brackets.back().close + 1 == close) {",
      "m_brackets.back().open == inner.position + 1) {"),
+    # The result text of a real, written trimmed in one step.
+    ("TrimmedRealLosesItsLastDecimal", "engine/ResultText.cpp",
+     "while (written > 1 && millionths % 10 == 0) {",
+     "while (written > 0 && millionths % 10 == 0) {"),
+    ("TrimmedRealKeepsAZeroTooMany", "engine/ResultText.cpp",
+     "while (written > 1 && millionths % 10 == 0) {",
+     "while (written > 2 && millionths % 10 == 0) {"),
+    ("TrimmedZeroKeepsItsDecimals", "engine/ResultText.cpp",
+     'out += trimmed ? "0.0" : "0.000000";', 'out += "0.000000";'),
+    ("TrimmedLargeRealKeepsItsZeros", "engine/ResultText.cpp",
+     "    out.append(begin - 1, static_cast<std::size_t>(last - (begin - 1)));\n    if (trimmed) {",
+     "    out.append(begin - 1, static_cast<std::size_t>(last - (begin - 1)));\n    if (false) {"),
 ]
 
 TEST_TIMEOUT_SECONDS = 300
