@@ -33,8 +33,9 @@
 // ExprErr of the evaluation, with the message in g_strExprError.
 //
 // For a class derived from this one, which overrides operations: every operation is called
-// through its slot (the shortcuts that take a literal together with its operator are this
-// class's own, and a derived class never meets them). Once the evaluation has failed, the
+// through its slot (the shortcuts that take a literal together with its operator, and the
+// direct calls from one parse level to the next, are this class's own, and a derived class
+// never meets them). Once the evaluation has failed, the
 // scanner says so (Failed()) and reads as ended, so no further operator is read and no further
 // operation begins; but the operations already under way run to their end, and an operand that
 // failed stands in as the integer 1. So an operation may see made-up operands after a failure:
