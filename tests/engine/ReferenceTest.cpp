@@ -193,6 +193,10 @@ TEST(AgainstCopiedBrackets, ChosenTextsGiveTheSameValuesAndMessages) {
         "1+0x",
         "2*0xg",
         "1+2.5q",
+        // result texts whose 17th digit the digits behind it decide, from 2^63 up
+        "1180591620717947650048.0",
+        "1180591620717441449984.0",
+        "2.0^64*3.0",
     };
     for (const char* text : texts) {
         ExpectAgreement(text);
