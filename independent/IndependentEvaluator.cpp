@@ -37,17 +37,17 @@ constexpr std::string_view kModuloMessage = "Modulo By Zero Error ";
 
 // What a byte is to the scanner; looked up, as every byte is asked.
 enum ByteKind : unsigned char {
-    kOther,    // a token of its own
-    kBlank,    // ' ' and '\t', and nothing else
-    kDigit,    // 0-9
+    kOther,     // a token of its own
+    kBlank,     // ' ' and '\t', and nothing else
+    kDigit,     // 0-9
     kHexLetter, // a-f, A-F: a name's first byte, or a digit inside a literal
-    kLetter,   // the other letters and '_'
-    kLoose,    // & | ^
-    kSum,      // + -
-    kProduct,  // * / %
+    kLetter,    // the other letters and '_'
+    kLoose,     // & | ^
+    kSum,       // + -
+    kProduct,   // * / %
     kShiftHalf, // < >
-    kClose,    // )
-    kEnd,      // the NUL behind the text
+    kClose,     // )
+    kEnd,       // the NUL behind the text
 };
 constexpr std::array<unsigned char, 256> kKinds = [] {
     std::array<unsigned char, 256> kinds{};
@@ -632,7 +632,7 @@ auto IndependentEvaluator<T>::Fail(Failure failure, std::string_view name,
 // error behind it.
 template <typename T> auto IndependentEvaluator<T>::Run(const char* text) -> Result {
     Pending* top = m_pending.data();
-    *top = Pending{{}, kText, 0, 0}; // the bottom, below every level
+    *top = Pending{{}, kText, 0, 0};     // the bottom, below every level
     std::size_t depth = 0;               // pairs open
     const char* outermostOpen = nullptr; // the '(' of the outermost of them
     const auto fail = [&](Failure failure, std::string_view name = {}) {
@@ -739,8 +739,7 @@ template <typename T> auto IndependentEvaluator<T>::Run(const char* text) -> Res
     }
 }
 
-template <typename T>
-char* IndependentEvaluator<T>::WriteResult(const Result& result, char* out) {
+template <typename T> char* IndependentEvaluator<T>::WriteResult(const Result& result, char* out) {
     switch (result.failure) {
     case Failure::None:
         return result.value.real ? WriteReal(result.value.number, out)
@@ -770,7 +769,8 @@ char* IndependentEvaluator<T>::Write(const char* text, char* out, bool& evaluate
     return WriteResult(result, out);
 }
 
-template <typename T> bool IndependentEvaluator<T>::Append(std::string_view text, std::string& out) {
+template <typename T>
+bool IndependentEvaluator<T>::Append(std::string_view text, std::string& out) {
     const std::string copy(text.substr(0, text.find('\0'))); // with the NUL Write needs
     const std::size_t size = out.size();
     out.resize(size + RoomFor(copy.size()));
@@ -785,7 +785,8 @@ template <typename T> auto IndependentEvaluator<T>::Evaluate(std::string_view te
     const std::string copy(text.substr(0, text.find('\0')));
     const Result result = Run(copy.c_str());
     outcome.text.resize(RoomFor(copy.size()));
-    outcome.text.resize(std::size_t(WriteResult(result, outcome.text.data()) - outcome.text.data()));
+    outcome.text.resize(
+        std::size_t(WriteResult(result, outcome.text.data()) - outcome.text.data()));
     if (result.failure == Failure::None) {
         outcome.kind = result.value.real ? Outcome::Kind::Real : Outcome::Kind::Integer;
         outcome.integer = result.value.integer;

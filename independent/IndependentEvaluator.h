@@ -64,7 +64,7 @@ private:
     struct Pending {
         Value left;
         std::int16_t op;
-        std::uint8_t level; // how tightly a binary operator binds: 1 to 3; 0 for the others
+        std::uint8_t level;  // how tightly a binary operator binds: 1 to 3; 0 for the others
         std::uint32_t opens; // how many '(' of a run
     };
 
