@@ -23,7 +23,8 @@
 // later in the same enclosing text can be reached, so those pairs are not evaluated at all; and
 // the enclosing text fails too, with its own earlier error or with the failed pair's.
 //
-// This is the way for deeply nested texts; shallow ones are evaluated inline (ExprScanner).
+// This is the way for deeply nested texts; shallow ones are evaluated inline, where the parser
+// meets them (TCalcExpr::EvaluatePair).
 template <typename T> class BracketPlan {
 public:
     struct Bracket {

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-inline constexpr const char* kMessageContext = "Calculation"; // the messages and the prompt
+inline constexpr const char* kMessageContext = "Calculation";  // the messages and the prompt
 inline constexpr const char* kFormatsContext = "OtherFormats"; // the labels
 
 // Where the unknown name goes in its message.

@@ -18,8 +18,9 @@ declare -A may_include=(
     [update/dialog]="update/dialog update controls resources services engine"
     [app]="app update controls resources services engine"
     [cli]="cli services engine"
+    [independent]="independent"
 )
-toolkit_free=" engine resources services update cli "
+toolkit_free=" engine resources services update cli independent "
 # Code beside the layers, which may include any of them but must still name the folder.
 others="tests bench fuzz"
 

@@ -102,6 +102,9 @@ MUTATIONS = [
      "ends[static_cast<std::size_t>(c)] = true;"),
     ("ModuloByZeroReportedAsDivision", "engine/TCalcExpr.cpp",
      "return FailureKind::ModuloByZero;", "return FailureKind::DivideByZero;"),
+    ("ExactTailOfAHalfRoundsDown", "engine/ResultText.cpp",
+     'expansion == exact.data() ? tail >= "500" : tail > "500";',
+     'expansion == exact.data() ? tail > "500" : tail > "500";'),
     # Errors and their order.
     ("LaterErrorReplacesTheFirst", "engine/ExprScanner.h",
      "        if (!Failed()) {\n            FailInstead(failure);\n        }",

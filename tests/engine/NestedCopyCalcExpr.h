@@ -11,7 +11,7 @@
 // the engine's, and as a derived class it is called slot by slot, so checked against the engine
 // it shows the engine's inline and planned bracket paths, its prefix chains and its shortcuts
 // that take a literal with its operator. It reuses the engine's scanner, operations and
-// arithmetic, so a fault in those it shares: ReferenceEvaluator is the check for them.
+// arithmetic, so a fault in those it shares: IndependentEvaluator is the check for them.
 // It recurses once per level of nesting: keep its inputs shallow.
 template <typename T> class NestedCopyCalcExpr : public TCalcExpr<T> {
 public:
