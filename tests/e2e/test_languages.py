@@ -2,7 +2,8 @@
 
 Under LANG=de_DE.UTF-8 and zh_CN.UTF-8 the window manager's titles (read back with xprop) and
 the result box's message for a missing bracket (read through AT-SPI) are the catalogue's; with
-no language set they are the program's own texts. A pseudo-language catalogue that the test
+no language set (C, C.UTF-8, POSIX or nothing, whatever LANGUAGE says) they are English, and the
+program's own Chinese texts are what zh_CN shows. A pseudo-language catalogue that the test
 makes itself from the English catalogue's source texts, each wrapped in marks and made a third
 longer, is dropped into translations/ beside the binary; a walk of every window through AT-SPI
 then finds any text that escaped translation: one without the marks.
@@ -24,7 +25,7 @@ MODULE = os.environ.get("QUORVEL_UPDATE_MODULE", "")
 LRELEASE = os.environ.get("QUORVEL_LRELEASE", "")
 ENGLISH = os.environ.get("QUORVEL_ENGLISH_CATALOGUE", "")
 OPEN, CLOSE = "\u27e6", "\u27e7"
-UNSET = {"LANG": None}
+UNSET = {"LANG": None, "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None}
 
 
 SESSION = None
@@ -138,8 +139,19 @@ class RealLanguages(unittest.TestCase):
     def test_simplified_chinese(self):
         self.check({"LANG": "zh_CN.UTF-8"}, "计算器", "设置整数位数", "缺少')'")
 
-    def test_no_language_keeps_the_programs_own_texts(self):
-        self.check(UNSET, "Calculator", "设置整数位数", "缺少')'")
+    def test_no_language_is_english(self):
+        for name, environment in [
+                ("unset", UNSET),
+                ("C", dict(UNSET, LANG="C")),
+                ("C.UTF-8", dict(UNSET, LANG="C.UTF-8")),
+                ("POSIX", dict(UNSET, LANG="POSIX")),
+                # gettext ignores LANGUAGE where the messages' locale is C, and so does the program.
+                ("LANGUAGE under LC_ALL=C", dict(UNSET, LANG="de_DE.UTF-8", LC_ALL="C",
+                                                 LANGUAGE="de")),
+                ("LANGUAGE under LC_MESSAGES=C", dict(UNSET, LANG="C", LC_MESSAGES="C",
+                                                      LANGUAGE="de"))]:
+            with self.subTest(name):
+                self.check(environment, "Calculator", "Set Integer Width", "Missing ')'")
 
 
 def make_pseudo_catalogue(folder):
@@ -179,7 +191,7 @@ class PseudoLanguage(unittest.TestCase):
             with open(os.path.join(session.program_dir, "config.ini"), "w") as config:
                 config.write("[Web]\r\nUpdateUrl=http://127.0.0.1:9/version.txt\r\n")
 
-        cls.calculator = Calculator({"LANG": "C.UTF-8", "LANGUAGE": "eo"}, prepare)
+        cls.calculator = Calculator({"LANG": "en_US.UTF-8", "LANGUAGE": "eo"}, prepare)
         cls.addClassCleanup(cls.calculator.close)
 
     def texts(self, root):
