@@ -165,7 +165,7 @@ def make_pseudo_catalogue(folder):
         translation = message.find("translation")
         translation.text = OPEN + source + "~" * math.ceil(len(source) / 3) + CLOSE
         translation.attrib.pop("type", None)
-    os.makedirs(os.path.join(folder, "translations"))
+    os.makedirs(os.path.join(folder, "translations"), exist_ok=True)
     source_path = os.path.join(folder, "pseudo.ts")
     tree.write(source_path, encoding="utf-8", xml_declaration=True)
     subprocess.run([LRELEASE, "-silent", source_path, "-qm",
@@ -313,6 +313,72 @@ class PseudoLanguage(unittest.TestCase):
         popup = calculator.find(menu, "popup menu", calculator.showing, "the Help popup")
         items = [a for a in walk(popup) if a.getRoleName() == "menu item"]
         calculator.press(items[index], "Press")
+
+
+class RightToLeft(unittest.TestCase):
+    """Under Arabic, Hebrew and Persian the window is mirrored, and what is typed is not. A
+    language whose catalogue has not come yet is tried with the English texts under its name:
+    the direction comes from the language."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not LRELEASE or not os.path.exists(LRELEASE):
+            raise unittest.SkipTest("needs lrelease for the stand-in catalogues")
+
+    def start(self, locale):
+        language = locale.split("_")[0]
+        catalogues = os.path.dirname(ENGLISH)
+        stand_in = []
+
+        def prepare(session):
+            if os.path.exists(os.path.join(catalogues, "quorvel_%s.ts" % language)):
+                return
+            folder = os.path.join(session.program_dir, "translations")
+            os.makedirs(folder, exist_ok=True)
+            path = os.path.join(folder, "quorvel_%s.qm" % language)
+            subprocess.run([LRELEASE, "-silent", ENGLISH, "-qm", path], check=True)
+            stand_in.append(path)
+
+        calculator = Calculator(dict(UNSET, LANG=locale + ".UTF-8"), prepare)
+        self.addCleanup(lambda: [os.remove(path) for path in stand_in])
+        self.addCleanup(calculator.close)
+        return calculator
+
+    @staticmethod
+    def extents(calculator, accessible):
+        box = accessible.queryComponent().getExtents(calculator.pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def test_mirrored_window_and_left_to_right_numbers(self):
+        for locale in ("ar_EG", "he_IL", "fa_IR"):
+            with self.subTest(locale):
+                calculator = self.start(locale)
+                main = calculator.main
+                window_x, _, window_width, _ = self.extents(calculator, main)
+                result = calculator.find(main, "text", lambda a: a.getState().contains(
+                    calculator.pyatspi.STATE_READ_ONLY) and calculator.showing(a)
+                    and "\t" not in calculator.text_of(a), "the result box")
+                box_x, box_y, box_width, box_height = self.extents(calculator, result)
+                # The result's label: the label on the box's row.
+                label = calculator.find(main, "label", lambda a: calculator.showing(a) and abs(
+                    (self.extents(calculator, a)[1] + self.extents(calculator, a)[3] // 2)
+                    - (box_y + box_height // 2)) < box_height, "the result's label")
+                self.assertGreaterEqual(self.extents(calculator, label)[0], box_x + box_width,
+                                        "the label stands right of its box")
+                bar = calculator.find(main, "menu bar")
+                item_x, _, item_width, _ = self.extents(calculator, bar.getChildAtIndex(0))
+                self.assertGreater(item_x - window_x, window_x + window_width - item_x - item_width,
+                                   "the menu bar starts at the right")
+                field = calculator.find(main, "text", lambda a: a.getState().contains(
+                    calculator.pyatspi.STATE_EDITABLE), "the expression box")
+                field.queryComponent().grabFocus()
+                field.queryEditableText().setTextContents("12+34")
+                text = field.queryText()
+                wait_for(lambda: text.characterCount == 5, "the typed expression")
+                first = text.getCharacterExtents(0, calculator.pyatspi.DESKTOP_COORDS)
+                last = text.getCharacterExtents(4, calculator.pyatspi.DESKTOP_COORDS)
+                self.assertLess(first[0], last[0], "the expression reads left to right")
+                calculator.close()
 
 
 if __name__ == "__main__":
