@@ -317,7 +317,7 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
 template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value& value) {
     // expression = sum { ("&" | "|" | "^" | "xor") sum } end
     if (scanner.OwnOperations()) {
-        TCalcExpr::ParseSum(scanner, value);
+        SumOf(scanner, value);
     } else {
         ParseSum(scanner, value);
     }
@@ -339,9 +339,13 @@ template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value
 }
 
 template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value) {
+    SumOf(scanner, value);
+}
+
+template <typename T> inline void TCalcExpr<T>::SumOf(Scanner& scanner, Value& value) {
     // sum = product { ("+" | "-" | "<<" | ">>") product }
     if (scanner.OwnOperations()) {
-        TCalcExpr::ParseProduct(scanner, value);
+        ProductOf(scanner, value);
     } else {
         ParseProduct(scanner, value);
     }
@@ -397,6 +401,10 @@ template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, 
 }
 
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
+    ProductOf(scanner, value);
+}
+
+template <typename T> inline void TCalcExpr<T>::ProductOf(Scanner& scanner, Value& value) {
     // product = factor { ("*" | "/" | "%") factor }
     if (scanner.OwnOperations()) {
         TCalcExpr::ParseUnary(scanner, value); // what this class's ParseFactor comes to

@@ -102,6 +102,9 @@ private:
     [[gnu::always_inline]] static Operation OperationOf(int token);
     template <bool (*kIsOfLevel)(int)> void Dispatch(Scanner& scanner, Value& left, Value& result);
     template <int kOperator> void Operate(Scanner& scanner, Value& left, Value& result);
+    // The bodies of ParseSum and ParseProduct, which the class's own evaluation takes inline.
+    [[gnu::always_inline]] void SumOf(Scanner& scanner, Value& value);
+    [[gnu::always_inline]] void ProductOf(Scanner& scanner, Value& value);
     void AddTerms(Scanner& scanner, Value& value);
     [[gnu::always_inline]] bool TakeLiteralOperand(Scanner& scanner, Value& right);
     void ApplyProductOperators(Scanner& scanner, Value& value);
