@@ -63,6 +63,23 @@ public:
         return true;
     }
 
+    // With no token held: consumes the prefix operators ('+', '-', '~') from the cursor on, and
+    // the blanks among them, handing each operator to `take` in turn; what follows is read as
+    // usual. The same as peeking and advancing over them one by one, in one pass over the bytes
+    // (a run of prefixes is single bytes, and nothing in it can fail).
+    template <typename Take> void TakePrefixRun(Take take) {
+        const char* p = m_cursor;
+        for (; !AtEnd(p); ++p) {
+            const char c = *p;
+            if (c == '+' || c == '-' || c == '~') {
+                take(c);
+            } else if (!char_class::Is(c, char_class::kBlank)) {
+                break;
+            }
+        }
+        m_cursor = p;
+    }
+
     T IntegerLiteral() const { return m_integer; }
     double RealLiteral() const { return m_real; }
     std::string_view Identifier() const { return m_identifier; }

@@ -287,9 +287,10 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
     // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ), not a bare integer
     int token = scanner.Peek();
     PrefixChain<T> prefixes;
-    while (IsPrefixOperator(token)) {
+    if (IsPrefixOperator(token)) {
         prefixes.Add(token);
         scanner.Advance();
+        scanner.TakePrefixRun([&prefixes](int op) { prefixes.Add(op); });
         token = scanner.Peek();
     }
     switch (token) {
