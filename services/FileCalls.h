@@ -15,6 +15,12 @@ struct FileCalls {
     std::function<std::ptrdiff_t(int fd, const char* data, std::size_t size)> writeSome;
 };
 
+// Who a file belongs to, where the file system says.
+struct FileOwner {
+    unsigned user = 0;
+    unsigned group = 0;
+};
+
 // The system's own calls.
 FileCalls SystemFileCalls();
 

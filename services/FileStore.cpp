@@ -113,10 +113,17 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         const bool folderRefuses = errno == EACCES || errno == EROFS;
         return file && folderRefuses && file->Overwrite(contents, calls);
     }
-    // The umask may have taken bits away that the file has; a new file keeps what it left. Where
-    // the file system has no such bits to set, the temporary stays as the creation left it,
-    // never more open than the file.
     if (file) {
+        // The file stays its owner's and its group's, whoever saves it: root saving a user's
+        // file must not take it from them. A writer who may not give the temporary away writes
+        // the file where it is, which keeps both.
+        if (file->owner() && !temporary->GiveTo(*file->owner())) {
+            temporary.reset();
+            return file->Overwrite(contents, calls);
+        }
+        // The umask may have taken bits away that the file has; a new file keeps what it left.
+        // Where the file system has no such bits to set, the temporary stays as the creation
+        // left it, never more open than the file.
         temporary->SetPermissions(mode);
     }
     if (!temporary->Write(contents) || !temporary->RenameOver(*path)) {
