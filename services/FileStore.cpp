@@ -86,6 +86,10 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
 
 bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOrPath,
                                std::string_view contents) {
+    // No name is no file: its temporary would land in whatever folder is current.
+    if (linkOrPath.empty()) {
+        return false;
+    }
     // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
     // created there, and the link stays.
     const std::optional<fs::path> path = WriteDestination(linkOrPath);
