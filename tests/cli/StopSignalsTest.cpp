@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <random>
 #include <string>
@@ -34,9 +33,18 @@ using namespace std::chrono_literals;
 constexpr int kLines = 1'000'000;
 constexpr int kRoundsPerCase = 50;
 
+// In one piece: the outputs are megabytes, read back after every round.
 std::string ReadWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[1 << 16];
+    for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof(buffer))) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (fd >= 0) {
+        close(fd);
+    }
+    return text;
 }
 
 // Results of every kind and length: numbers, errors, long values, a failed identifier.

@@ -344,6 +344,13 @@ std::optional<std::pair<std::size_t, std::size_t>> PeakKilobytesAndBytesRead(pid
 // quorvel-eval < /dev/zero: one line that never ends, all zero bytes. It reads on (a line feed
 // may yet come) with its memory bounded, however much it has read.
 TEST(EvalZeroInput, ReadsOnWithBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's own memory is no measure of the tool's";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer's own memory is no measure of the tool's";
+#endif
+#endif
     constexpr std::size_t kMostKilobytes = 50 * 1024;
     constexpr std::size_t kReadAtLeast = 4ull << 30;
     posix_spawn_file_actions_t actions;
