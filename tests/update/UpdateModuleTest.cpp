@@ -186,7 +186,8 @@ std::string MakeDamagedModule(const ScratchDir& dir, const std::string& kind) {
         fs::create_directory(path);
         return path;
     }
-    return dir.File("quorvel-update.so", "#!/bin/sh\n# An upgrade script where the module should be, longer than a header.\nexit 0\n");
+    return dir.File("quorvel-update.so", "#!/bin/sh\n# An upgrade script where the module should "
+                                         "be, longer than a header.\nexit 0\n");
 }
 
 class UpdateModuleDamaged : public testing::TestWithParam<DamagedModule> {};
