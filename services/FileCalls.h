@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 // The system calls that fill the program's files, replaceable for tests: a stand-in may fail one
@@ -20,6 +21,9 @@ struct FileOwner {
     unsigned user = 0;
     unsigned group = 0;
 };
+
+// The owner of the file or folder at path; nothing where it cannot be had or files have none.
+std::optional<FileOwner> OwnerOfPath(const std::filesystem::path& path);
 
 // The system's own calls.
 FileCalls SystemFileCalls();

@@ -48,6 +48,10 @@ std::optional<fs::path> WriteDestination(const fs::path& path) {
     return std::nullopt;
 }
 
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 } // namespace
 
 ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& text) {
@@ -129,6 +133,12 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         // Where the file system has no such bits to set, the temporary stays as the creation
         // left it, never more open than the file.
         temporary->SetPermissions(mode);
+    } else if (const std::optional<FileOwner> folder = OwnerOfPath(FolderOf(*path));
+               folder && temporary->owner() && temporary->owner()->user != folder->user) {
+        // Root making a file in a user's folder (a portable copy, a home reached through sudo):
+        // the file is the folder owner's, or the user could not read it the next time. A writer
+        // who may not give it away keeps it.
+        static_cast<void>(temporary->GiveTo(*folder));
     }
     if (!temporary->Write(contents) || !temporary->RenameOver(*path)) {
         return false;

@@ -211,6 +211,10 @@ bool LockedTemporaryFile::GiveTo(const FileOwner& owner) {
     return GiveOwner(m_fd, owner);
 }
 
+std::optional<FileOwner> LockedTemporaryFile::owner() const {
+    return OwnerOfPath(m_path);
+}
+
 bool LockedTemporaryFile::SetPermissions(unsigned mode) {
     return SetPermissionBits(m_fd, mode);
 }

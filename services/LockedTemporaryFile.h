@@ -30,6 +30,8 @@ public:
     // writer may not (only root gives a file away, and a user only to a group of their own).
     // Before the permission bits are set: a change of owner clears the set-id bits.
     bool GiveTo(const FileOwner& owner);
+    // Its owner now; nothing where files have none.
+    std::optional<FileOwner> owner() const;
 
     // Gives the file exactly the permission bits mode, whatever the umask took away; before the
     // first byte is written, so that nobody reads the contents whom the mode keeps out.

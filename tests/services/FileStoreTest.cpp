@@ -440,8 +440,9 @@ struct OwnerCase {
     unsigned fileUser;
     unsigned fileGroup;
     unsigned fileMode;
-    bool savedByRoot; // else by the user nobody
-    bool inPlace;     // the writer may not give the file away: written where it is
+    bool savedByRoot;     // else by the user nobody
+    bool inPlace;         // the writer may not give the file away: written where it is
+    bool newFile = false; // no file yet: the folder's owner and group are what it must get
 };
 
 void PrintTo(const OwnerCase& c, std::ostream* os) {
@@ -457,11 +458,13 @@ TEST_P(SaveByAnotherUser, KeepsTheFilesOwnerGroupAndMode) {
     const OwnerCase& c = GetParam();
     TestDir dir;
     const std::string path = dir.File("history.ini");
-    WriteBytes(path, "old entry\r\n");
-    ASSERT_EQ(0, ::chown(path.c_str(), c.fileUser, c.fileGroup));
-    ASSERT_EQ(0, ::chmod(path.c_str(), c.fileMode));
     struct stat before {};
-    ASSERT_EQ(0, ::stat(path.c_str(), &before));
+    if (!c.newFile) {
+        WriteBytes(path, "old entry\r\n");
+        ASSERT_EQ(0, ::chown(path.c_str(), c.fileUser, c.fileGroup));
+        ASSERT_EQ(0, ::chmod(path.c_str(), c.fileMode));
+        ASSERT_EQ(0, ::stat(path.c_str(), &before));
+    }
     // The folder is the user's, as a portable copy in their home is.
     const auto save = [&] { return ReplaceFileAtomically(path, "1+1\r\n"); };
     const int saved = c.savedByRoot ? (::chown(dir.path().c_str(), 65534, 65534) == 0 && save())
@@ -472,7 +475,9 @@ TEST_P(SaveByAnotherUser, KeepsTheFilesOwnerGroupAndMode) {
     EXPECT_EQ(c.fileUser, after.st_uid);
     EXPECT_EQ(c.fileGroup, after.st_gid);
     EXPECT_EQ(c.fileMode, after.st_mode & 07777);
-    EXPECT_EQ(c.inPlace, before.st_ino == after.st_ino);
+    if (!c.newFile) {
+        EXPECT_EQ(c.inPlace, before.st_ino == after.st_ino);
+    }
     EXPECT_EQ("1+1\r\n", ReadBytes(path));
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
     if (c.fileUser == 65534) {
@@ -488,7 +493,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OwnerCase{"RootInAUsersFolder", 65534, 65534, 0600, true, false},
                     OwnerCase{"RootAFileOfTheUsersGroup", 0, 65534, 0640, true, false},
                     OwnerCase{"RootASetGroupIdFile", 65534, 65534, 02640, true, false},
-                    OwnerCase{"UserAnotherUsersSharedFile", 0, 0, 0666, false, true}),
+                    OwnerCase{"UserAnotherUsersSharedFile", 0, 0, 0666, false, true},
+                    OwnerCase{"RootANewFileInAUsersFolder", 65534, 65534, 0600, true, false, true}),
     [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
 } // namespace
