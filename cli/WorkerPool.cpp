@@ -12,7 +12,11 @@ namespace {
 
 #if defined(_WIN32)
 
-class NoSignalsForNewThreads {};
+// Windows sends a console's Ctrl+C to a thread of its own; the workers need nothing.
+class NoSignalsForNewThreads {
+public:
+    NoSignalsForNewThreads() {}
+};
 
 #else
 
