@@ -13,19 +13,18 @@ set -euo pipefail
 runs=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/virtual-display.sh"
+source "$here/../../scripts/virtual-desktop.sh"
 
 work=$(mktemp -d)
-server=
 cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    desktop_stop
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 gcc -O2 "$here/map_time.c" -o "$work/map_time" $(pkg-config --cflags --libs x11)
-start_virtual_display "$work"
+desktop_start
 export MAP_TIME_SETTLE_SECONDS=0
 unset SESSION_MANAGER
 

@@ -9,7 +9,7 @@
 # Usage: bench/startup/measure.sh [build-directory] [runs]   (defaults: build, 11)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/virtual-display.sh
+source scripts/virtual-desktop.sh
 build=${1:-build}
 runs=${2:-11}
 
@@ -20,9 +20,8 @@ cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target quorvel >/dev/null
 
 work=$(mktemp -d)
-server=
 cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    desktop_stop
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -36,7 +35,7 @@ g++ -O2 -std=c++20 -fPIC bench/startup/minimal_dialog.cpp -o "$work/minimal_dial
 gcc -O2 bench/startup/map_time.c -o "$work/map_time" $(pkg-config --cflags --libs x11)
 mkdir -p "$work/home"
 
-start_virtual_display "$work"
+desktop_start
 unset SESSION_MANAGER
 
 programs=(quorvel minimal)
