@@ -22,7 +22,7 @@ public:
     ~WritableFile();
 
     // The file's permission bits when it was opened.
-    unsigned mode() const { return m_mode; }
+    unsigned Mode() const { return m_mode; }
 
     // Truncates the file, writes contents and flushes them to the disk. Not atomic: a crash or a
     // full disk on the way leaves the file empty or cut short.
