@@ -473,8 +473,10 @@ bool ExactDigits(u64 m, int e, u64& digits, int& p) {
                 ++digits;
             }
         } else {
+            // a whole number (shift <= 0) has no fraction to add
             const u128 scaled = fraction * Ten(17 - n);
-            digits = u64(u128(whole) * Ten(17 - n) + (scaled >> shift) + (roundUp(scaled) ? 1 : 0));
+            const u128 fractionDigits = shift > 0 ? scaled >> shift : 0;
+            digits = u64(u128(whole) * Ten(17 - n) + fractionDigits + (roundUp(scaled) ? 1 : 0));
         }
         p = n - 1;
     } else if (fraction * 1000000 >= one) {

@@ -120,7 +120,7 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         return false;
     }
     constexpr unsigned kNewFileMode = 0600;
-    const unsigned mode = file ? file->mode() : kNewFileMode;
+    const unsigned mode = file ? file->Mode() : kNewFileMode;
     std::optional<LockedTemporaryFile> temporary =
         LockedTemporaryFile::CreateBeside(*path, mode, calls);
     if (!temporary) {

@@ -44,7 +44,7 @@ public:
     // writer can take the file for a stale one before it has its new name.
     bool RenameOver(const std::filesystem::path& target);
 
-    const std::filesystem::path& path() const { return m_path; }
+    const std::filesystem::path& Path() const { return m_path; }
 
 private:
     LockedTemporaryFile(std::filesystem::path path, int fd, FileCalls calls)

@@ -22,7 +22,7 @@ public:
     ~WritableFile();
 
     // The file's permission bits when it was opened.
-    unsigned mode() const { return m_mode; }
+    unsigned Mode() const { return m_mode; }
     // Its owner and group when it was opened; nothing where files have none to keep.
     const std::optional<FileOwner>& owner() const { return m_owner; }
 

@@ -12,18 +12,7 @@ set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 RUNS PROGRAM [PROGRAM...]" >&2; exit 2; }
 runs=$1
 shift
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/virtual-desktop.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    desktop_stop
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-gcc -O2 "$here/map_time.c" -o "$work/map_time" $(pkg-config --cflags --libs x11)
+source "$(dirname "$0")/session.sh"
 desktop_start
 export MAP_TIME_SETTLE_SECONDS=0
 unset SESSION_MANAGER
