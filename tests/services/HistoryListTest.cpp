@@ -239,7 +239,7 @@ TEST(LoadHistoryLines, ReadAsEachLineAddedInTurn) {
         WriteBytes(path, content);
         addLines(expected, content);
         list.LoadHistory(path);
-        ASSERT_EQ(expected.entries(), list.entries()) << "file " << file << ": " << content;
+        ASSERT_EQ(expected.Entries(), list.Entries()) << "file " << file << ": " << content;
     }
 }
 
