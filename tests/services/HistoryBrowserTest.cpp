@@ -91,16 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    {{Step::Up, ""}, {Step::Up, ""}, {Step::Edit, "b+1"}, {Step::Up, ""}},
                    "a"},
-        BrowseCase{"EditedTextComesBackAfterBrowsing",
-                   kAbc,
-                   "",
-                   {{Step::Up, ""},
-                    {Step::Up, ""},
-                    {Step::Edit, "b+1"},
-                    {Step::Up, ""},
-                    {Step::Down, ""}},
-                   "b+1"},
-        BrowseCase{"EmptyHistoryKeepsTheText", {}, "1+1", {{Step::Up, ""}, {Step::Down, ""}}, "1+1"}),
+        BrowseCase{
+            "EditedTextComesBackAfterBrowsing",
+            kAbc,
+            "",
+            {{Step::Up, ""}, {Step::Up, ""}, {Step::Edit, "b+1"}, {Step::Up, ""}, {Step::Down, ""}},
+            "b+1"},
+        BrowseCase{
+            "EmptyHistoryKeepsTheText", {}, "1+1", {{Step::Up, ""}, {Step::Down, ""}}, "1+1"}),
     [](const testing::TestParamInfo<BrowseCase>& info) { return std::string(info.param.name); });
 
 } // namespace
