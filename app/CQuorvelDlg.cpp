@@ -104,14 +104,10 @@ CQuorvelDlg::CQuorvelDlg(QWidget* parent)
     UpdateSetBitText();
     m_actClearHistory = new QAction(tr("&Clear History"), this);
     connect(m_actClearHistory, &QAction::triggered, this, [this] { OnClearHistory(); });
-    // The context menu's keys: wherever the focus is, the menu opens at the expression box.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            ShowContextMenu(m_cmbExpression->mapToGlobal(QPoint(0, m_cmbExpression->height())));
-        });
-    }
+    // Shift+F10 opens the context menu wherever the focus is; the Menu key arrives as a context
+    // menu event from the keyboard, which the expression box would answer with its own.
+    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(contextKey, &QShortcut::activated, this, [this] { ShowContextMenu(ContextMenuPos()); });
     g_pMainDlg = this;
 }
 
@@ -128,6 +124,7 @@ QWidget* CQuorvelDlg::CreateControl(const ControlTemplate& control, QWidget* par
     if (control.id == IDC_EXPRESSION && control.kind == ControlKind::ComboBox) {
         auto* combo = new CSmartCombo(parent);
         combo->SetHistory(&m_history);
+        combo->installEventFilter(this);
         connect(combo, &CSmartCombo::HistoryEntryDeleteRequested, this,
                 [this](int index) { OnDeleteHistoryEntry(index); });
         return combo;
@@ -464,16 +461,35 @@ void CQuorvelDlg::RefreshHistoryList() {
 void CQuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
     // The bit-width command has no place in the menu bar, so the window's background offers it.
     // From the keyboard the menu opens at the expression box, where the keyboard rests.
-    ShowContextMenu(event->reason() == QContextMenuEvent::Keyboard
-                        ? m_cmbExpression->mapToGlobal(QPoint(0, m_cmbExpression->height()))
-                        : event->globalPos());
+    ShowContextMenu(event->reason() == QContextMenuEvent::Keyboard ? ContextMenuPos()
+                                                                   : event->globalPos());
+}
+
+bool CQuorvelDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The Menu key in the expression box opens the window's menu; a right click there still
+    // opens the box's own menu of editing commands. The box has the focus and would hand the
+    // key's menu event to its edit field.
+    if (event->type() == QEvent::ContextMenu && watched == m_cmbExpression &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        ShowContextMenu(ContextMenuPos());
+        return true;
+    }
+    return CSimpleDlg::eventFilter(watched, event);
+}
+
+QPoint CQuorvelDlg::ContextMenuPos() const {
+    return m_cmbExpression->mapToGlobal(QPoint(0, m_cmbExpression->height()));
 }
 
 void CQuorvelDlg::ShowContextMenu(const QPoint& globalPos) {
-    QMenu menu(this);
-    menu.addAction(m_actSetBit);
-    menu.addSeparator();
-    menu.addAction(m_actClearHistory);
+    // One menu for the window's life: a screen reader keeps finding its items, which a menu
+    // made afresh each time would hand it only the first time.
+    if (m_contextMenu == nullptr) {
+        m_contextMenu = new QMenu(this);
+        m_contextMenu->addAction(m_actSetBit);
+        m_contextMenu->addSeparator();
+        m_contextMenu->addAction(m_actClearHistory);
+    }
     m_actClearHistory->setEnabled(m_history.size() > 0);
-    menu.exec(globalPos);
+    m_contextMenu->exec(globalPos);
 }

@@ -20,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -77,12 +78,15 @@ protected:
     void OnOK() override;
     QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetUpMenu();
     // The window's context menu at globalPos: the bit width, naming the width in use, and
     // Clear History.
     void ShowContextMenu(const QPoint& globalPos);
+    // Where the menu opens from the keyboard: below the expression box's left edge.
+    QPoint ContextMenuPos() const;
     // The width item names the width the next calculation uses.
     void UpdateSetBitText();
     // Tells a screen reader the result box's text on the expression box, which has the focus
@@ -117,6 +121,7 @@ private:
     QPlainTextEdit* m_edtOtherFormats = nullptr;
     QAction* m_actSetBit = nullptr;
     QAction* m_actClearHistory = nullptr;
+    QMenu* m_contextMenu = nullptr;
 };
 
 // The one main window, set by its constructor.
