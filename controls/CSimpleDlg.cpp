@@ -2,6 +2,7 @@
 
 #include "controls/CentreWindowByFrame.h"
 #include "controls/ProgramPalette.h"
+#include "controls/ReadOnlyLineEdit.h"
 #include "resources/ProgramImages.h"
 
 #include <QApplication>
@@ -208,12 +209,12 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
             }
             return edit;
         }
-        auto* edit = new QLineEdit(parent);
-        edit->setReadOnly((control.style & kReadOnly) != 0);
         if (control.style & kReadOnly) {
+            auto* edit = new ReadOnlyLineEdit(parent);
             PaintReadOnlyGrey(edit);
+            return edit;
         }
-        return edit;
+        return new QLineEdit(parent);
     }
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);

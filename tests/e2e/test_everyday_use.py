@@ -21,7 +21,8 @@ from desktop_session import (PATIENCE, Session, SkipSession, read_file, run_test
                              wait_for, walk)
 
 BINARY = os.environ.get("QUORVEL_BINARY", "")
-EVALUATOR = os.path.join(os.path.dirname(BINARY), "quorvel-eval")
+MODULE = os.environ.get("QUORVEL_UPDATE_MODULE", "")
+EVALUATOR = os.environ.get("QUORVEL_EVALUATOR", "")
 PRODUCT = "http://quorvel.example/product"
 
 
@@ -74,6 +75,8 @@ class Desktop:
         for name in os.listdir(session.program_dir):
             os.remove(os.path.join(session.program_dir, name))
         shutil.copy2(BINARY, session.program)
+        if MODULE:
+            shutil.copy2(MODULE, os.path.join(session.program_dir, "quorvel-update.so"))
         for name in os.listdir(session.stubs):
             os.remove(os.path.join(session.stubs, name))
         session.extra_environment = {"LANG": language}
@@ -537,4 +540,9 @@ class HistoryEntriesRemoved(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        BINARY = sys.argv.pop(1)
+    for tool, path in (("the update module", MODULE), ("quorvel-eval", EVALUATOR)):
+        if not os.path.exists(path):
+            sys.exit("%s is not at %r (QUORVEL_UPDATE_MODULE, QUORVEL_EVALUATOR)" % (tool, path))
     run_tests()
