@@ -269,7 +269,7 @@ void CQuorvelDlg::OnHelpPage() {
     // No opener, or one that failed: the same words the about box's link has for it, not
     // silence.
     QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
                     QString::fromStdString(CHyperLink::OpenErrorMessage(result)), QMessageBox::Ok,
                     this);
     CentreWindowByFrame(&box, this);

@@ -44,8 +44,7 @@ void* ReadOnlyLineAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-void ReadOnlyLineAccessible::selection(int selectionIndex, int* startOffset,
-                                       int* endOffset) const {
+void ReadOnlyLineAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
     if (selectionIndex == 0 && Edit()->hasSelectedText()) {
         *startOffset = Edit()->selectionStart();
