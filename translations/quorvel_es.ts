@@ -115,11 +115,11 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Valor:</translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Copiar el resultado al portapapeles</translation>
+        <translation>Copiar el resultado al portapapeles después de calcular</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
@@ -139,7 +139,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>Integer &amp;Width (%1 bits)...</source>
-        <translation>Anc&amp;ho de enteros (%1 bits)...</translation>
+        <translation>&amp;Tamaño de los enteros (%1 bits)...</translation>
     </message>
     <message>
         <source>Remove every expression from the history?</source>
@@ -162,7 +162,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>整数位数</source>
-        <translation>Ancho de enteros</translation>
+        <translation>Tamaño de los enteros</translation>
     </message>
     <message>
         <source>32位</source>
@@ -174,7 +174,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>设置整数位数</source>
-        <translation>Ancho de los enteros</translation>
+        <translation>Elegir el tamaño de los enteros</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>Obtaining the latest version, please wait...</source>
-        <translation>Obteniendo la última versión, espere...</translation>
+        <translation>Comprobando la versión más reciente, espere...</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -197,7 +197,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Se agotó el tiempo de conexión. Compruebe la red e inténtelo de nuevo.</translation>
+        <translation>No se pudo conectar con el servidor. Compruebe la conexión de red e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -293,11 +293,11 @@ con la extensión de archivo indicada.</translation>
     <name>UpdateModule</name>
     <message>
         <source>The update check cannot start: its module %1 could not be loaded.</source>
-        <translation>No se puede iniciar la búsqueda de actualizaciones: no se pudo cargar su módulo %1.</translation>
+        <translation>No se puede iniciar la búsqueda de actualizaciones: no se pudo cargar el módulo %1.</translation>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>La búsqueda de actualizaciones no pudo abrir su ventana.</translation>
+        <translation>No se pudo abrir la ventana de búsqueda de actualizaciones.</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>
