@@ -8,6 +8,7 @@
 #include "controls/CSmartCombo.h"
 #include "controls/CentreWindowByFrame.h"
 #include "controls/MenuPlatform.h"
+#include "controls/ScreenReaderNotice.h"
 #include "engine/Calculation.h"
 #include "services/AppFiles.h"
 #include "services/OptionKeys.h"
@@ -342,6 +343,7 @@ void CQuorvelDlg::AnnounceResult() {
         QAccessibleEvent event(edit, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
+    ScreenReaderNotice::SendDescriptionText(edit);
 }
 
 void CQuorvelDlg::ShowOtherFormats(const Calculation& calculation) {

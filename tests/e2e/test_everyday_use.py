@@ -223,8 +223,9 @@ class ResultReachesTheFocusedBox(unittest.TestCase):
         self.addCleanup(desktop.close)
         heard = self.listen(desktop)
         self.assertEqual(desktop.field.name, name)
+        # Every event that carries the result comes on the expression box, named by its label.
         spoken = self.calculate_and_hear(desktop, heard, "6*7", "42")
-        self.assertEqual(spoken, [("text", name)])
+        self.assertEqual(set(spoken), {("text", name)})
         error = subprocess.run([EVALUATOR], input="1/0\n", capture_output=True,
                                text=True).stdout.strip()
         result = desktop.result_box()
@@ -258,6 +259,60 @@ class ResultReachesTheFocusedBox(unittest.TestCase):
         shown, error = self.run_language("de_DE.UTF-8", "Ausdruck")
         # Translated as shown, not the evaluator's English.
         self.assertNotEqual(shown, error)
+
+
+class OrcaSpeaksTheResult(unittest.TestCase):
+    """The screen reader itself, headless: what Orca's debug log says it spoke."""
+
+    def start_orca(self):
+        session = shared_session()
+        self.log = os.path.join(session.work, "orca.log")
+        self.orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + self.log],
+                                     env=session.environment, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL, process_group=0)
+        self.addCleanup(self.stop_orca)
+        registry = session.atspi().Registry
+
+        def orca_listens():
+            desktop = registry.getDesktop(0)
+            return any(desktop.getChildAtIndex(index) is not None
+                       and desktop.getChildAtIndex(index).name == "orca"
+                       for index in range(desktop.childCount)) and os.path.getsize(self.log) > 0
+        wait_for(orca_listens, "Orca on the accessibility bus")
+
+    def stop_orca(self):
+        if self.orca.poll() is None:
+            os.killpg(self.orca.pid, 15)
+            self.orca.wait(PATIENCE)
+
+    def spoke(self, text):
+        """Whether Orca's log has it spoken; each look presses Shift, which changes nothing in
+        the window but has Orca log its echo, so the buffer fills and reaches the file."""
+        shared_session().keys("shift")
+        return any(line.startswith(repr(text)) for line in self.said()[self.heard_before:])
+
+    def said(self):
+        return [line.split("SPEECH OUTPUT: ", 1)[1]
+                for line in (read_file(self.log) or "").splitlines() if "SPEECH OUTPUT: " in line]
+
+    def test_orca_speaks_the_result_and_the_error(self):
+        if shutil.which("orca") is None:
+            raise SkipSession("orca is not installed")
+        self.start_orca()
+        spoken = {"en_US.UTF-8": ["42", "Divide By Zero Error"],
+                  "de_DE.UTF-8": ["42", "Fehler: Division durch null"]}
+        for language, texts in spoken.items():
+            with self.subTest(language):
+                desktop = Desktop(language=language)
+                self.addCleanup(desktop.close)
+                for expression, text in zip(("6*7", "1/0"), texts):
+                    # Only what Orca says from here on counts.
+                    self.heard_before = len(self.said())
+                    desktop.session.keys("ctrl+a", "BackSpace")
+                    desktop.session.type_text(expression)
+                    desktop.session.keys("Return")
+                    wait_for(lambda: self.spoke(text), "Orca to say %r" % text)
+                desktop.close()
 
 
 class HistoryKeys(unittest.TestCase):
