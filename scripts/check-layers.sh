@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the layers by their includes: every project include names its folder, no folder
-# includes one it does not build on, and the toolkit-free folders include no Qt header. The
+# includes one it does not build on, and the folders without Qt include no Qt header. The
 # folders and what each builds on are the table below, which is the true graph of the link
 # lines; the README's Layout shows the same table, as --print writes it, and the check fails
 # when the two differ.
@@ -27,9 +27,9 @@ declare -A builds_on=(
     [cli]="engine"
     [independent]=""
 )
-# The folders without Qt; resources/ is among them, though its images are built into a Qt
-# resource library, since none of its sources includes Qt.
-toolkit_free=" engine resources services update cli independent "
+# The folders whose sources include no Qt: resources/ is among them, though its images are
+# built into a Qt resource library (quorvel_images links Qt Core), so it is not toolkit-free.
+without_qt=" engine resources services update cli independent "
 # Code beside the layers, which may include any of them but must still name the folder.
 others="tests bench fuzz"
 
@@ -77,8 +77,8 @@ while IFS= read -r match; do
     [ "$kind" = "<" ] && closing=">"
     where="$source:$line_number: #include $kind$header$closing"
     if [ "$kind" = "<" ]; then
-        if [[ $toolkit_free == *" $layer "* && $header =~ $qt_header ]]; then
-            fail "$where: $layer is toolkit-free"
+        if [[ $without_qt == *" $layer "* && $header =~ $qt_header ]]; then
+            fail "$where: $layer includes no Qt header"
         fi
         continue
     fi

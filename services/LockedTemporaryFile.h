@@ -31,7 +31,7 @@ public:
     // Before the permission bits are set: a change of owner clears the set-id bits.
     bool GiveTo(const FileOwner& owner);
     // Its owner now; nothing where files have none.
-    std::optional<FileOwner> owner() const;
+    std::optional<FileOwner> Owner() const;
 
     // Gives the file exactly the permission bits mode, whatever the umask took away; before the
     // first byte is written, so that nobody reads the contents whom the mode keeps out.

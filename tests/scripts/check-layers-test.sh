@@ -55,11 +55,11 @@ while IFS='|' read -r name file added expected; do
     mv "$tree/$file.kept" "$tree/$file"
 done <<'ROWS'
 EngineIncludesServices|engine/Value.h|#include "services/Store.h"|engine builds on nothing
-EngineIncludesQt|engine/Value.h|#include <QString>|engine is toolkit-free
-ServicesIncludeQtModuleHeader|services/Store.h|#include <QtCore/QString>|services is toolkit-free
+EngineIncludesQt|engine/Value.h|#include <QString>|engine includes no Qt header
+ServicesIncludeQtModuleHeader|services/Store.h|#include <QtCore/QString>|services includes no Qt header
 ServicesIncludeControls|services/Store.h|#include "controls/CBox.h"|services builds on nothing
 ServicesIncludeEngine|services/Store.h|#include "engine/Value.h"|services builds on nothing
-UpdateCheckIncludesQt|update/Check.h|  #  include <QObject>|update is toolkit-free
+UpdateCheckIncludesQt|update/Check.h|  #  include <QObject>|update includes no Qt header
 UpdateCheckIncludesItsDialog|update/Check.h|#include "update/dialog/CCheckDlg.h"|update builds on services
 ControlsIncludeApp|controls/CBox.h|#include "app/CMainDlg.h"|controls builds on resources services
 ControlsIncludeEngine|controls/CBox.h|#include "engine/Value.h"|controls builds on resources services
@@ -68,7 +68,7 @@ AppIncludesUpdateDialog|app/CMainDlg.h|#include "update/dialog/CCheckDlg.h"|app 
 UpdateDialogIncludesApp|update/dialog/CCheckDlg.h|#include "app/CMainDlg.h"|update/dialog builds on
 CliIncludesControls|cli/Lines.h|#include "controls/CBox.h"|cli builds on engine
 CliIncludesServices|cli/Lines.h|#include "services/Store.h"|cli builds on engine
-CliIncludesQt|cli/Lines.h|#include <QCoreApplication>|cli is toolkit-free
+CliIncludesQt|cli/Lines.h|#include <QCoreApplication>|cli includes no Qt header
 ResourcesIncludeServices|resources/Table.h|#include "services/Store.h"|resources builds on nothing
 IndependentIncludesTheEngine|independent/Rules.h|#include "engine/Value.h"|independent builds on nothing
 BareNameInALayer|app/CMainDlg.h|#include "CBox.h"|name the header by its folder
