@@ -96,7 +96,9 @@ private:
 
     ExprFailure EvaluateWithoutRaising(std::string_view text, Value& value);
     // The operands that are no plain integer: prefixes, brackets, reals and the errors.
-    [[gnu::noinline]] void ParseOtherUnary(Scanner& scanner, Value& value);
+    // Kept apart from the hot loops (cold), so that where they lie, which their speed depends
+    // on, does not move whenever this one changes size; it takes the rarer operands.
+    [[gnu::noinline, gnu::cold]] void ParseOtherUnary(Scanner& scanner, Value& value);
     void EvaluatePair(Scanner& scanner, Value& value);
     [[gnu::noinline]] static void FailMissingBracket(Scanner& scanner);
     [[gnu::always_inline]] static Operation OperationOf(int token);
