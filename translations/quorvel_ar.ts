@@ -258,23 +258,23 @@ with the given filename extension.</source>
     <name>OtherFormats</name>
     <message>
         <source>Decimal</source>
-        <translation>عشري</translation>
+        <translation>عشري‎</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>ست عشري</translation>
+        <translation>ست عشري‎</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation>ثماني</translation>
+        <translation>ثماني‎</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation>ثنائي</translation>
+        <translation>ثنائي‎</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation>محارف</translation>
+        <translation>محارف‎</translation>
     </message>
 </context>
 <context>

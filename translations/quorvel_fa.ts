@@ -258,23 +258,23 @@ with the given filename extension.</source>
     <name>OtherFormats</name>
     <message>
         <source>Decimal</source>
-        <translation>دهدهی</translation>
+        <translation>دهدهی‎</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>شانزده‌شانزدهی</translation>
+        <translation>شانزده‌شانزدهی‎</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation>هشت‌هشتی</translation>
+        <translation>هشت‌هشتی‎</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation>دودویی</translation>
+        <translation>دودویی‎</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation>نویسه‌ها</translation>
+        <translation>نویسه‌ها‎</translation>
     </message>
 </context>
 <context>

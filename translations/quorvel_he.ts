@@ -258,23 +258,23 @@ with the given filename extension.</source>
     <name>OtherFormats</name>
     <message>
         <source>Decimal</source>
-        <translation>עשרוני</translation>
+        <translation>עשרוני‎</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>הקסדצימלי</translation>
+        <translation>הקסדצימלי‎</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation>אוקטלי</translation>
+        <translation>אוקטלי‎</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation>בינארי</translation>
+        <translation>בינארי‎</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation>תווים</translation>
+        <translation>תווים‎</translation>
     </message>
 </context>
 <context>
