@@ -5,7 +5,7 @@ quorvel_build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libfontconfig-dev
     qt6-l10n-tools qt6-tools-dev
-    fonts-wqy-microhei
+    fonts-dejavu-core fonts-wqy-microhei
 )
 # What packaging/build-deb.sh needs on top: dpkg-buildflags and dpkg-shlibdeps.
 quorvel_package_packages=(
