@@ -212,7 +212,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>缺少&apos;)&apos;</source>
-        <translation>‎&apos;)&apos;‎ مفقود</translation>
+        <translation>القوس ‎&apos;)&apos;‎ مفقود</translation>
     </message>
     <message>
         <source>Not Enough Memory</source>

@@ -212,7 +212,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>缺少&apos;)&apos;</source>
-        <translation>‎&apos;)&apos;‎ وجود ندارد</translation>
+        <translation>پرانتز ‎&apos;)&apos;‎ وجود ندارد</translation>
     </message>
     <message>
         <source>Not Enough Memory</source>
