@@ -820,6 +820,18 @@ TEST_P(RightToLeft, MirrorsTheWindowButNotTheNumbers) {
     }
 }
 
+TEST_P(RightToLeft, KeepsTheAboutBoxAddressLeftToRight) {
+    CAboutDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    const QWidget* link = dialog.GetDlgItem(IDC_LINK);
+    const QWidget* icon = ControlOfRow(dialog, 0);
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(link->layoutDirection(), Qt::LeftToRight);
+    // The icon, left of the texts left to right, stands right of them.
+    EXPECT_GT(icon->x(), link->x() + link->width());
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, RightToLeft, testing::Values("ar", "he", "fa"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);

@@ -69,18 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {QRect(10, 10, 100, 12), QRect(120, 8, 50, 16), QRect(100, 40, 50, 16)},
                  kClientWidth},
         // A radio button inside a group box that still has room: only the button grows.
-        RoomCase{"RoomInsideTheGroupBox",
-                 {{QRect(10, 5, 150, 60), Kind::Frame, 0},
-                  {QRect(60, 20, 40, 12), Kind::Fixed, 70}},
-                 {QRect(10, 5, 150, 60), QRect(60, 20, 70, 12)},
-                 kClientWidth},
+        RoomCase{
+            "RoomInsideTheGroupBox",
+            {{QRect(10, 5, 150, 60), Kind::Frame, 0}, {QRect(60, 20, 40, 12), Kind::Fixed, 70}},
+            {QRect(10, 5, 150, 60), QRect(60, 20, 70, 12)},
+            kClientWidth},
         // A radio button that reaches the group box's edge widens the box, which keeps the
         // margin; the dialog then widens too.
-        RoomCase{"GroupBoxAndDialogWiden",
-                 {{QRect(10, 5, 150, 60), Kind::Frame, 0},
-                  {QRect(60, 20, 40, 12), Kind::Fixed, 160}},
-                 {QRect(10, 5, 220, 60), QRect(60, 20, 160, 12)},
-                 240},
+        RoomCase{
+            "GroupBoxAndDialogWiden",
+            {{QRect(10, 5, 150, 60), Kind::Frame, 0}, {QRect(60, 20, 40, 12), Kind::Fixed, 160}},
+            {QRect(10, 5, 220, 60), QRect(60, 20, 160, 12)},
+            240},
         // What moves with a group box: the controls inside it.
         RoomCase{"GroupBoxMovesWithItsControls",
                  {{QRect(10, 10, 40, 12), Kind::Fixed, 50},
