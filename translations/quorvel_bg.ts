@@ -123,7 +123,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Копиране на резултата в буфера след всяко изчисление</translation>
+        <translation>Копиране на резултата в буфера за обмен след всяко изчисление</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
@@ -262,7 +262,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Hex</source>
-        <translation>Шестнайс.</translation>
+        <translation>Шестнадесетично</translation>
     </message>
     <message>
         <source>Octal</source>

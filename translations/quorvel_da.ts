@@ -262,7 +262,7 @@ til den angivne filtype.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>Hex</translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Octal</source>

@@ -262,7 +262,7 @@ ei ole liitetty sovellusta.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>Heksa</translation>
+        <translation>Heksadesimaali</translation>
     </message>
     <message>
         <source>Octal</source>

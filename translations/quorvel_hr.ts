@@ -262,7 +262,7 @@ navedenom nastavku naziva datoteke.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>Heksadec.</translation>
+        <translation>Heksadecimalno</translation>
     </message>
     <message>
         <source>Octal</source>

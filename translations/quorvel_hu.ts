@@ -262,7 +262,7 @@ nincs alkalmazás társítva.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>Hexa</translation>
+        <translation>Hexadecimális</translation>
     </message>
     <message>
         <source>Octal</source>

@@ -177,7 +177,7 @@ all&apos;estensione del nome file indicata.</translation>
     </message>
     <message>
         <source>Obtaining the latest version, please wait...</source>
-        <translation>Ricerca della versione più recente in corso, attendere...</translation>
+        <translation>Verifica della versione più recente in corso, attendere...</translation>
     </message>
     <message>
         <source>Calculator</source>
