@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>About Calculator</source>
-        <translation>O aplikaci Kalkulačka</translation>
+        <translation>O&#xa0;aplikaci Kalkulačka</translation>
     </message>
 </context>
 <context>
@@ -40,21 +40,21 @@ paměti nebo prostředků.</translation>
         <source>The operating system denied
 access to the specified file.</source>
         <translation>Operační systém odepřel
-přístup k zadanému souboru.</translation>
+přístup k&#xa0;zadanému souboru.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation>K dokončení operace nebyl dostatek paměti.</translation>
+        <translation>K&#xa0;dokončení operace nebyl dostatek paměti.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
         <translation>Soubor .EXE je neplatný
-(nejde o .EXE pro Win32 nebo je v obrazu .EXE chyba).</translation>
+(nejde o&#xa0;.EXE pro Win32 nebo je v&#xa0;obrazu .EXE chyba).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
-        <translation>Došlo k narušení sdílení.</translation>
+        <translation>Došlo k&#xa0;narušení sdílení.</translation>
     </message>
     <message>
         <source>The filename association is
@@ -83,7 +83,7 @@ jiných transakcí DDE.</translation>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation>K zadané příponě názvu souboru
+        <translation>K&#xa0;zadané příponě názvu souboru
 není přiřazena žádná aplikace.</translation>
     </message>
     <message>
@@ -96,7 +96,7 @@ není přiřazena žádná aplikace.</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation>Došlo k neznámé chybě (%1).</translation>
+        <translation>Došlo k&#xa0;neznámé chybě (%1).</translation>
     </message>
 </context>
 <context>
@@ -127,11 +127,11 @@ není přiřazena žádná aplikace.</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
-        <translation>Zobrazit výsledky v dalších formátech</translation>
+        <translation>Zobrazit výsledky v&#xa0;dalších formátech</translation>
     </message>
     <message>
         <source>Results in other formats:</source>
-        <translation>V dalších formátech:</translation>
+        <translation>V&#xa0;dalších formátech:</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -185,7 +185,7 @@ není přiřazena žádná aplikace.</translation>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Server není dostupný. Zkontrolujte připojení k síti a zkuste to znovu.</translation>
+        <translation>Server není dostupný. Zkontrolujte připojení k&#xa0;síti a&#xa0;zkuste to znovu.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -193,7 +193,7 @@ není přiřazena žádná aplikace.</translation>
     </message>
     <message>
         <source>There is a new version, would you like to check it out now?</source>
-        <translation>Je k dispozici nová verze. Chcete si ji nyní prohlédnout?</translation>
+        <translation>Je k&#xa0;dispozici nová verze. Chcete si ji nyní prohlédnout?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -243,7 +243,7 @@ není přiřazena žádná aplikace.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O aplikaci</translation>
+        <translation>O&#xa0;aplikaci</translation>
     </message>
     <message>
         <source>Update</source>
