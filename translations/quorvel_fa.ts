@@ -185,7 +185,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>دسترسی به کارساز ممکن نشد. اتصال شبکه را بررسی کنید و دوباره تلاش کنید.</translation>
+        <translation>دسترسی به سرور ممکن نشد. اتصال شبکه را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>

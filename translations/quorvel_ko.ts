@@ -30,16 +30,16 @@ of memory or resources.</source>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation>지정한 파일을 찾을 수 없습니다.</translation>
+        <translation>지정된 파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation>지정한 경로를 찾을 수 없습니다.</translation>
+        <translation>지정된 경로를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation>운영 체제가 지정한 파일에 대한
+        <translation>운영 체제가 지정된 파일에 대한
 액세스를 거부했습니다.</translation>
     </message>
     <message>
@@ -83,12 +83,12 @@ were being processed.</source>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation>지정한 파일 이름 확장명에
+        <translation>지정된 파일 이름 확장명에
 연결된 응용 프로그램이 없습니다.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
-        <translation>지정한 동적 연결 라이브러리를 찾을 수 없습니다.</translation>
+        <translation>지정된 동적 연결 라이브러리를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:</source>
