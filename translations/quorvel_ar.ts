@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>حجم الأعداد الصحيحة...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>احسب</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>الحاسبة</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;مسح السجل</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;حجم الأعداد الصحيحة (%1 بت)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>أتريد إزالة كل التعابير من السجل؟</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>عن الحاسبة</translation>
+        <translation>&amp;عن الحاسبة...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>التحقق من التحديثات</translation>
+        <translation>التحقق من ال&amp;تحديثات</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>المساعدة</translation>
+        <translation>ال&amp;مساعدة</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Размер на целите числа...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Изчисли</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>Калкулатор</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Изчистване на историята</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Размер на целите числа (%1 бита)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Да се премахнат ли всички изрази от историята?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Изчистване</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>Относно</translation>
+        <translation>&amp;Относно Калкулатор...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Проверка за обновления</translation>
+        <translation>Проверка за о&amp;бновления</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Помощ</translation>
+        <translation>&amp;Помощ</translation>
     </message>
 </context>
 <context>

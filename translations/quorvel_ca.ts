@@ -102,10 +102,6 @@ a l&apos;extensió de nom de fitxer indicada.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Mida dels enters...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcula</translation>
     </message>
@@ -136,6 +132,22 @@ a l&apos;extensió de nom de fitxer indicada.</translation>
     <message>
         <source>Calculator</source>
         <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Esborra l&apos;historial</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Mida dels enters (%1 bits)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Voleu suprimir totes les expressions de l&apos;historial?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Esborra</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ a l&apos;extensió de nom de fitxer indicada.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Quant a la Calculadora</translation>
+        <translation>&amp;Quant a la Calculadora...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Cerca actualitzacions</translation>
+        <translation>Cerca &amp;actualitzacions</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Ajuda</translation>
+        <translation>A&amp;juda</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ není přiřazena žádná aplikace.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Velikost celých čísel...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Vypočítat</translation>
     </message>
@@ -136,6 +132,22 @@ není přiřazena žádná aplikace.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>Vymazat &amp;historii</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Velikost celých čísel (%1 bitů)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Odstranit z&#xa0;historie všechny výrazy?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ není přiřazena žádná aplikace.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O&#xa0;aplikaci</translation>
+        <translation>&amp;O&#xa0;aplikaci Kalkulačka...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Zkontrolovat aktualizace</translation>
+        <translation>Zkontrolovat &amp;aktualizace</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Nápověda</translation>
+        <translation>&amp;Nápověda</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ til den angivne filtype.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Heltalsstørrelse...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Beregn</translation>
     </message>
@@ -136,6 +132,22 @@ til den angivne filtype.</translation>
     <message>
         <source>Calculator</source>
         <translation>Lommeregner</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Ryd historik</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Heltalsstørrelse (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Vil du fjerne alle udtryk fra historikken?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ til den angivne filtype.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om Lommeregner</translation>
+        <translation>&amp;Om Lommeregner...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Søg efter opdateringer</translation>
+        <translation>&amp;Søg efter opdateringer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjælp</translation>
+        <translation>&amp;Hjælp</translation>
     </message>
 </context>
 <context>

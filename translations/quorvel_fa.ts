@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>اندازهٔ اعداد صحیح...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>محاسبه</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>ماشین‌حساب</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;پاک کردن تاریخچه</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;اندازهٔ اعداد صحیح (%1 بیت)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>همهٔ عبارت‌ها از تاریخچه حذف شوند؟</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>دربارهٔ ماشین‌حساب</translation>
+        <translation>&amp;دربارهٔ ماشین‌حساب...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>بررسی به‌روزرسانی‌ها</translation>
+        <translation>&amp;بررسی به‌روزرسانی‌ها</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>راهنما</translation>
+        <translation>&amp;راهنما</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ ei ole liitetty sovellusta.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Kokonaislukujen koko...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Laske</translation>
     </message>
@@ -136,6 +132,22 @@ ei ole liitetty sovellusta.</translation>
     <message>
         <source>Calculator</source>
         <translation>Laskin</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Tyhjennä historia</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Kokonaislukujen koko (%1 bittiä)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Poistetaanko kaikki lausekkeet historiasta?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tyhjennä</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ ei ole liitetty sovellusta.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Tietoja</translation>
+        <translation>&amp;Tietoja Laskimesta...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Tarkista päivitykset</translation>
+        <translation>Tarkista &amp;päivitykset</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Ohje</translation>
+        <translation>&amp;Ohje</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>גודל מספרים שלמים...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>חשב</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>מחשבון</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;ניקוי ההיסטוריה</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;גודל מספרים שלמים (%1 סיביות)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>להסיר את כל הביטויים מההיסטוריה?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>אודות</translation>
+        <translation>&amp;אודות...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>בדיקת עדכונים</translation>
+        <translation>&amp;בדיקת עדכונים</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>עזרה</translation>
+        <translation>&amp;עזרה</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ navedenom nastavku naziva datoteke.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Veličina cijelih brojeva...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Izračunaj</translation>
     </message>
@@ -136,6 +132,22 @@ navedenom nastavku naziva datoteke.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Očisti povijest</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Veličina cijelih brojeva (%1 bita)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Ukloniti sve izraze iz povijesti?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Očisti</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ navedenom nastavku naziva datoteke.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programu</translation>
+        <translation>&amp;O programu Kalkulator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Provjeri ažuriranja</translation>
+        <translation>Provjeri &amp;ažuriranja</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Pomoć</translation>
+        <translation>&amp;Pomoć</translation>
     </message>
 </context>
 <context>

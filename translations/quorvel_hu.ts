@@ -102,10 +102,6 @@ nincs alkalmazás társítva.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Egészek mérete...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Számítás</translation>
     </message>
@@ -136,6 +132,22 @@ nincs alkalmazás társítva.</translation>
     <message>
         <source>Calculator</source>
         <translation>Számológép</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>Előzmények &amp;törlése</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Egészek mérete (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Törli az összes kifejezést az előzményekből?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Törlés</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ nincs alkalmazás társítva.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Névjegy</translation>
+        <translation>A Számológép &amp;névjegye...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Frissítések keresése</translation>
+        <translation>&amp;Frissítések keresése</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Súgó</translation>
+        <translation>&amp;Súgó</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ all&apos;estensione del nome file indicata.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Dimensione degli interi...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcola</translation>
     </message>
@@ -136,6 +132,22 @@ all&apos;estensione del nome file indicata.</translation>
     <message>
         <source>Calculator</source>
         <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Dimensione degli interi (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Rimuovere tutte le espressioni dalla cronologia?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ all&apos;estensione del nome file indicata.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>&amp;Informazioni su Calcolatrice...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Controlla aggiornamenti</translation>
+        <translation>Controlla &amp;aggiornamenti</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Guida</translation>
+        <translation>&amp;Guida</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>정수 비트 수...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>계산</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>계산기</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>기록 지우기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>정수 비트 수 (%1비트)(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>기록에서 모든 식을 지우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>계산기 정보</translation>
+        <translation>계산기 정보(&amp;A)...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>업데이트 확인</translation>
+        <translation>업데이트 확인(&amp;U)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>도움말</translation>
+        <translation>도움말(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ paplašinājumu nav saistīta neviena lietotne.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Veselo skaitļu izmērs...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Aprēķināt</translation>
     </message>
@@ -136,6 +132,22 @@ paplašinājumu nav saistīta neviena lietotne.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulators</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Notīrīt vēsturi</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Veselo skaitļu izmērs (%1 biti)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Vai izņemt no vēstures visas izteiksmes?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Notīrīt</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ paplašinājumu nav saistīta neviena lietotne.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Par Kalkulatoru</translation>
+        <translation>Par &amp;Kalkulatoru...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Meklēt atjauninājumus</translation>
+        <translation>Meklēt &amp;atjauninājumus</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Palīdzība</translation>
+        <translation>&amp;Palīdzība</translation>
     </message>
 </context>
 <context>

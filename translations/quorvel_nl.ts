@@ -102,10 +102,6 @@ aan de opgegeven bestandsextensie.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Grootte van gehele getallen...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Berekenen</translation>
     </message>
@@ -136,6 +132,22 @@ aan de opgegeven bestandsextensie.</translation>
     <message>
         <source>Calculator</source>
         <translation>Rekenmachine</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>Geschiedenis &amp;wissen</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Grootte van gehele getallen (%1 bits)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Alle expressies uit de geschiedenis verwijderen?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ aan de opgegeven bestandsextensie.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Over Rekenmachine</translation>
+        <translation>&amp;Over Rekenmachine...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Controleren op updates</translation>
+        <translation>Controleren op &amp;updates</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
