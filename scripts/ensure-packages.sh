@@ -5,7 +5,7 @@ quorvel_build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libssl-dev libfontconfig-dev
     qt6-l10n-tools qt6-tools-dev
-    fonts-wqy-microhei
+    fonts-dejavu-core fonts-wqy-microhei
 )
 # What the program uses when it runs as a user would run it: xdg-open, which opens the help page
 # and the product page in the browser.

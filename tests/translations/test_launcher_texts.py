@@ -49,6 +49,9 @@ FALLBACKS = [
     ("es_MX.UTF-8", "es"),
     ("ru_UA.UTF-8", "ru"),
     ("en_GB.UTF-8", "en"),
+    ("fa_IR.UTF-8", "fa"),
+    ("it_CH.UTF-8", "it"),
+    ("nl_BE.UTF-8", "nl"),
     ("C", "en"),
     ("C.UTF-8", "en"),
 ]
