@@ -1,5 +1,7 @@
 #include "bench/IndependentEvaluator.h"
 
+#include "numeric/Power.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -511,7 +513,7 @@ void Apply(int op, Value& left, const Value& right) {
             return SetInteger(left, u64(IntegerPower(left.integer, right.integer)));
         }
         // pow's own answers: anything to the power zero, and one to any power, are one
-        return SetReal(left, y == 0.0 || x == 1.0 ? 1.0 : RealResult(x, y, std::pow(x, y)));
+        return SetReal(left, y == 0.0 || x == 1.0 ? 1.0 : RealResult(x, y, numeric::Power(x, y)));
     case '&':
         return SetInteger(left, u64(Integer(left)) & u64(Integer(right)));
     case '|':

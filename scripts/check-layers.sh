@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layers by their includes: every project include names its folder, no folder
 # includes one above it, and the toolkit-free folders include no Qt header. From the bottom up:
-# engine and resources, services, the update check and controls, the update dialog and app;
+# numeric, engine and resources, services, the update check and controls, the update dialog and app;
 # cli stands beside them on engine and services.
 # Usage: check-layers.sh [SOURCE_DIR]   (the project's folder by default)
 set -euo pipefail
@@ -10,16 +10,17 @@ cd "$root"
 
 # Each layer and the layers its files may include.
 declare -A may_include=(
-    [engine]="engine"
+    [numeric]="numeric"
+    [engine]="engine numeric"
     [resources]="resources"
-    [services]="services engine"
-    [update]="update services engine"
-    [controls]="controls resources services engine"
-    [update/dialog]="update/dialog update controls resources services engine"
-    [app]="app update controls resources services engine"
-    [cli]="cli services engine"
+    [services]="services engine numeric"
+    [update]="update services engine numeric"
+    [controls]="controls resources services engine numeric"
+    [update/dialog]="update/dialog update controls resources services engine numeric"
+    [app]="app update controls resources services engine numeric"
+    [cli]="cli services engine numeric"
 )
-toolkit_free=" engine resources services update cli "
+toolkit_free=" numeric engine resources services update cli "
 # Code beside the layers, which may include any of them but must still name the folder.
 others="tests bench fuzz"
 

@@ -3,7 +3,10 @@
 // The calculator's rules written out once more, as plainly as they can be, to check the engine
 // against: its own tokenizer, its own arithmetic, plain recursion (one level of the machine
 // stack per bracket and per prefix, so keep its inputs shallow), and an exception at the first
-// error. It includes nothing of the engine, so a fault in the engine's code cannot hide here.
+// error. It includes nothing of the engine, so a fault in the engine's code cannot hide here; it
+// shares only the power, which both must round the same way.
+
+#include "numeric/Power.h"
 
 #include <bit>
 #include <cmath>
@@ -352,7 +355,7 @@ private:
             if (y == 0.0 || x == 1.0) {
                 return Real(1.0); // as pow has it, even for a NaN
             }
-            return Real(RealResult(x, y, std::pow(x, y)));
+            return Real(RealResult(x, y, numeric::Power(x, y)));
         }
         const T base = a.integer;
         const T exponent = b.integer;
