@@ -24,14 +24,14 @@ using namespace tables;
 
 // Bounds of the relative error of each try, as a multiple of (1 + |y log x|): the error of the
 // logarithm grows with the size of the product, that of the exponential does not.
-constexpr double kFirstError = 0x1p-70;
+constexpr double kFirstError = 0x1p-67;
 constexpr double kSecondError = 0x1p-98;
 
 // The reduced base: x = 2^exponent * m, and m times the factor of its interval is 1 + r.
 struct Reduced {
     int exponent;
     DoubleDouble r;
-    DoubleDouble minusLogFactor;
+    int index;
 };
 
 Reduced Reduce(double x) {
@@ -41,7 +41,7 @@ Reduced Reduce(double x) {
         bits = std::bit_cast<Bits>(x * 0x1p54);
         exponent = static_cast<int>(bits >> 52) - 1023 - 54;
     }
-    const auto index = static_cast<int>((bits >> 45) & (kLogIntervals - 1));
+    const auto index = static_cast<int>((bits >> 44) & (kLogIntervals - 1));
     double m = std::bit_cast<double>((bits & ((Bits{1} << 52) - 1)) | (Bits{1023} << 52));
     if (index >= kHalvedFrom) {
         m *= 0.5;
@@ -52,7 +52,7 @@ Reduced Reduce(double x) {
     // is 1 subtracted from the first (it lies near 1).
     const double mHigh = std::bit_cast<double>(std::bit_cast<Bits>(m) & ~((Bits{1} << 27) - 1));
     const double mLow = m - mHigh;
-    return {exponent, TwoSum(mHigh * entry.factor - 1.0, mLow * entry.factor), entry.minusLog};
+    return {exponent, TwoSum(mHigh * entry.factor - 1.0, mLow * entry.factor), index};
 }
 
 // exponent * log 2 + -log factor + log1p(r), the last given.
@@ -60,37 +60,44 @@ DoubleDouble Assemble(const Reduced& reduced, DoubleDouble logOnePlusR) {
     const auto exponent = static_cast<double>(reduced.exponent);
     DoubleDouble whole = FastTwoSum(exponent * kLn2Pieces.high, exponent * kLn2Pieces.middle);
     whole = Add(whole, exponent * kLn2Pieces.low);
-    return Add(whole, Add(reduced.minusLogFactor, logOnePlusR));
+    return Add(whole, Add(kLogTable[reduced.index].minusLog, logOnePlusR));
 }
 
-DoubleDouble FirstLog(const Reduced& reduced) {
+// The first try keeps in double-double only what needs it: the sum of the large terms, and r^2.
+DoubleDouble FirstLog(const Reduced& reduced, const LogEntry& entry) {
     const DoubleDouble r = reduced.r;
-    DoubleDouble square = TwoProduct(r.hi, r.hi);
-    square.lo += 2.0 * r.hi * r.lo;
-    const DoubleDouble cube = Multiply(square, r);
-    // -r^4/4 + r^5/5 - ... - r^12/12 in doubles: below 2^-28, their rounding stays below 2^-80.
-    double tail = -kInverse[12].hi;
-    for (int n = 11; n >= 4; --n) {
+    const auto exponent = static_cast<double>(reduced.exponent);
+    // Both multiples of 2^-42 below 2^11: exact.
+    const double coarse = exponent * kLn2Coarse + entry.minusLogCoarse;
+    // r.hi = head + rest with a head of 26 bits, whose square is exact.
+    const double head = std::bit_cast<double>(std::bit_cast<Bits>(r.hi) & ~((Bits{1} << 27) - 1));
+    const double rest = r.hi - head;
+    const DoubleDouble square{head * head, (head + r.hi) * rest};
+    const DoubleDouble withR = TwoSum(coarse, r.hi);
+    const DoubleDouble withSquare = TwoSum(withR.hi, -0.5 * square.hi);
+    // r^3/3 - r^4/4 + ... - r^10/10 in doubles: below 2^-25.
+    double tail = -kInverse[10].hi;
+    for (int n = 9; n >= 3; --n) {
         tail = tail * r.hi + ((n % 2 == 0) ? -kInverse[n].hi : kInverse[n].hi);
     }
-    tail *= square.hi * square.hi;
-    DoubleDouble sum = Add(r, DoubleDouble{-0.5 * square.hi, -0.5 * square.lo});
-    sum = Add(sum, Multiply(cube, kInverse[3]));
-    return Assemble(reduced, Add(sum, tail));
+    tail *= r.hi * r.hi * r.hi;
+    const double low =
+        withR.lo + withSquare.lo +
+        ((exponent * kLn2Fine + entry.minusLogFine) + r.lo - 0.5 * square.lo - r.hi * r.lo + tail);
+    return FastTwoSum(withSquare.hi, low);
 }
 
 DoubleDouble SecondLog(const Reduced& reduced) {
-    // log1p(r) = r (1 - r/2 + r^2/3 - ...) to r^18, all in double-double.
-    DoubleDouble sum = kInverse[18];
-    sum = Negate(sum);
-    for (int n = 17; n >= 1; --n) {
+    // log1p(r) = r (1 - r/2 + r^2/3 - ...) to r^15, all in double-double.
+    DoubleDouble sum = Negate(kInverse[16]);
+    for (int n = 15; n >= 1; --n) {
         const DoubleDouble coefficient = (n % 2 == 0) ? Negate(kInverse[n]) : kInverse[n];
         sum = Add(Multiply(sum, reduced.r), coefficient);
     }
     return Assemble(reduced, Multiply(sum, reduced.r));
 }
 
-// e^z = 2^q * 2^(j/128) * e^r with |r| at most log 2 / 256.
+// e^z = 2^q * 2^(j/512) * e^r with |r| at most log 2 / 1024.
 struct ExpReduced {
     int q;
     int j;
@@ -98,35 +105,39 @@ struct ExpReduced {
 };
 
 ExpReduced ReduceExp(DoubleDouble z) {
-    const int k = static_cast<int>(std::floor(z.hi * kStepsPerUnit + 0.5));
-    const auto steps = static_cast<double>(k);
+    // Rounded to a whole number by the addition itself: its ulp is 1.
+    constexpr double kShift = 0x1.8p52;
+    const double shifted = z.hi * kStepsPerUnit + kShift;
+    const auto k = static_cast<int>(static_cast<std::int32_t>(std::bit_cast<Bits>(shifted)));
+    const double steps = shifted - kShift;
     const double near = z.hi - steps * kLn2StepPieces.high; // exact: the two are close
     DoubleDouble r = TwoSum(near, -steps * kLn2StepPieces.middle);
-    r = FastTwoSum(r.hi, r.lo + (z.lo - steps * kLn2StepPieces.low));
-    return {k >> 7, k & (kExpSteps - 1), r};
+    r.lo += z.lo - steps * kLn2StepPieces.low;
+    return {k >> 9, k & (kExpSteps - 1), r};
 }
 
+// The first try: e^r - 1 = r + (r^2/2 + ...), the bracket below 2^-22 in doubles.
 DoubleDouble FirstExp(const ExpReduced& reduced) {
     const DoubleDouble r = reduced.r;
-    DoubleDouble square = TwoProduct(r.hi, r.hi);
-    square.lo += 2.0 * r.hi * r.lo;
-    // r^3/6 + ... + r^8/8! in doubles: below 2^-27.
-    double tail = kInverseFactorial[8].hi;
-    for (int n = 7; n >= 3; --n) {
+    double tail = kInverseFactorial[7].hi;
+    for (int n = 6; n >= 2; --n) {
         tail = tail * r.hi + kInverseFactorial[n].hi;
     }
-    tail *= square.hi * r.hi;
-    DoubleDouble sum = Add(r, DoubleDouble{0.5 * square.hi, 0.5 * square.lo});
-    sum = Add(sum, tail);
-    return Multiply(kTwoToStep[reduced.j], Add(DoubleDouble{1.0, 0.0}, sum));
+    const double rest = r.lo + (r.hi * r.lo + r.hi * r.hi * tail);
+    const DoubleDouble step = kTwoToStep[reduced.j];
+    // step (1 + r.hi + rest)
+    const DoubleDouble product = TwoProduct(step.hi, r.hi);
+    const DoubleDouble sum = FastTwoSum(step.hi, product.hi);
+    return FastTwoSum(sum.hi, sum.lo + (product.lo + step.hi * rest + step.lo + step.lo * r.hi));
 }
 
 DoubleDouble SecondExp(const ExpReduced& reduced) {
-    DoubleDouble sum = kInverseFactorial[14];
-    for (int n = 13; n >= 1; --n) {
-        sum = Add(Multiply(sum, reduced.r), kInverseFactorial[n]);
+    const DoubleDouble r = FastTwoSum(reduced.r.hi, reduced.r.lo);
+    DoubleDouble sum = kInverseFactorial[11];
+    for (int n = 10; n >= 1; --n) {
+        sum = Add(Multiply(sum, r), kInverseFactorial[n]);
     }
-    sum = Multiply(sum, reduced.r);
+    sum = Multiply(sum, r);
     return Multiply(kTwoToStep[reduced.j], Add(DoubleDouble{1.0, 0.0}, sum));
 }
 
@@ -161,48 +172,68 @@ std::optional<double> Round(DoubleDouble value, int q, double relativeError, boo
     return ScaleByPowerOfTwo(rounded, -1074);
 }
 
-// x^y for x positive, finite and not 1, y finite and not 0.
-double PositivePower(double x, double y) {
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    // |y log x| is at least 2^-54 |y|: beyond 2^64 the result overflows or vanishes.
-    if (std::fabs(y) > 0x1p64) {
-        return (x > 1.0) == (y > 0.0) ? kInfinity : 0.0;
-    }
-    const Reduced reduced = Reduce(x);
-    for (int pass = 0; pass < 2; ++pass) {
-        const DoubleDouble log = pass == 0 ? FirstLog(reduced) : SecondLog(reduced);
-        DoubleDouble z = TwoProduct(y, log.hi);
-        z = FastTwoSum(z.hi, z.lo + y * log.lo);
-        // e^709.79 is above the largest double by more than half its ulp; e^-745.2 is below half
-        // the smallest subnormal.
-        if (z.hi > 709.79) {
-            return kInfinity;
-        }
-        if (z.hi < -745.2) {
-            return 0.0;
-        }
-        const ExpReduced step = ReduceExp(z);
-        const double bound = (1.0 + std::fabs(z.hi)) * (pass == 0 ? kFirstError : kSecondError);
-        const DoubleDouble value = pass == 0 ? FirstExp(step) : SecondExp(step);
-        if (const std::optional<double> result = Round(value, step.q, bound, false)) {
-            return *result;
-        }
-        if (pass == 1) {
-            if (const std::optional<double> exact = ExactHalfwayPower(x, y)) {
-                return *exact;
-            }
-            return *Round(value, step.q, bound, true);
-        }
-    }
-    return 0.0; // not reached: the second pass always answers
+// e^709.79 is above the largest double by more than half its ulp; e^-745.2 is below half the
+// smallest subnormal.
+constexpr double kOverflow = 709.79;
+constexpr double kUnderflow = -745.2;
+
+DoubleDouble Times(double y, DoubleDouble log) {
+    const DoubleDouble z = TwoProduct(y, log.hi);
+    return {z.hi, z.lo + y * log.lo};
 }
 
+// The second try and the halfway powers, for the few the first cannot round.
+double SecondPower(double x, double y, const Reduced& reduced) {
+    const DoubleDouble z = Times(y, SecondLog(reduced));
+    if (z.hi > kOverflow) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (z.hi < kUnderflow) {
+        return 0.0;
+    }
+    const ExpReduced step = ReduceExp(z);
+    const DoubleDouble value = SecondExp(step);
+    const double bound = (1.0 + std::fabs(z.hi)) * kSecondError;
+    if (const std::optional<double> result = Round(value, step.q, bound, false)) {
+        return *result;
+    }
+    if (const std::optional<double> exact = ExactHalfwayPower(x, y)) {
+        return *exact;
+    }
+    return *Round(value, step.q, bound, true);
+}
+
+// x^y for x positive, finite and not 1, y finite and not 0.
+double PositivePower(double x, double y) {
+    // |y log x| is at least 2^-54 |y|: beyond 2^64 the result overflows or vanishes.
+    if (std::fabs(y) > 0x1p64) {
+        return (x > 1.0) == (y > 0.0) ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    const Reduced reduced = Reduce(x);
+    const DoubleDouble z = Times(y, FirstLog(reduced, kLogTable[reduced.index]));
+    if (z.hi > kOverflow) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (z.hi < kUnderflow) {
+        return 0.0;
+    }
+    const ExpReduced step = ReduceExp(z);
+    const double bound = (1.0 + std::fabs(z.hi)) * kFirstError;
+    if (const std::optional<double> result = Round(FirstExp(step), step.q, bound, false)) {
+        return *result;
+    }
+    return SecondPower(x, y, reduced);
+}
+
+// Every double of 2^52 or more is whole.
 bool IsInteger(double value) {
-    return std::trunc(value) == value;
+    return std::fabs(value) >= 0x1p52 ||
+           static_cast<double>(static_cast<std::int64_t>(value)) == value;
 }
 
 bool IsOddInteger(double value) {
-    return std::fabs(value) < 0x1p53 && IsInteger(value) &&
+    return std::fabs(value) < 0x1p53 &&
+           static_cast<double>(static_cast<std::int64_t>(value)) == value &&
            (static_cast<std::int64_t>(value) & 1) != 0;
 }
 

@@ -62,15 +62,25 @@ constexpr ThreePieces Pieces(DoubleDouble value, int intBits) {
     return {high, middle, Add(rest, -middle).hi};
 }
 
+// a rounded to a multiple of 2^-42 (|a| below 2^10).
+constexpr double ToMultipleOf2ToMinus42(double a) {
+    constexpr double kShift = 0x1.8p10; // its ulp is 2^-42
+    return (a + kShift) - kShift;
+}
+
 // log 2 for e log 2, e the binary exponent of a base (12 bits with the sign).
 inline constexpr ThreePieces kLn2Pieces = Pieces(kLn2, 12);
+// The same as a multiple of 2^-42 (so that e times it plus another such multiple is exact) and
+// the rest.
+inline constexpr double kLn2Coarse = ToMultipleOf2ToMinus42(kLn2.hi);
+inline constexpr double kLn2Fine = Add(kLn2, -kLn2Coarse).hi;
 
-// The exponential works in steps of log 2 / 128: 2^k/128 with |k| below 2^18.
-inline constexpr int kExpSteps = 128;
-inline constexpr ThreePieces kLn2StepPieces = Pieces(Multiply(kLn2, 1.0 / kExpSteps), 19);
+// The exponential works in steps of log 2 / 512: 2^(k/512) with |k| below 2^20.
+inline constexpr int kExpSteps = 512;
+inline constexpr ThreePieces kLn2StepPieces = Pieces(Multiply(kLn2, 1.0 / kExpSteps), 21);
 inline constexpr double kStepsPerUnit = kExpSteps / kLn2.hi;
 
-// 2^(j/128) for j from 0 to 127.
+// 2^(j/512) for j from 0 to 511.
 inline constexpr std::array<DoubleDouble, kExpSteps> kTwoToStep = [] {
     std::array<DoubleDouble, kExpSteps> table{};
     for (int j = 0; j < kExpSteps; ++j) {
@@ -79,18 +89,21 @@ inline constexpr std::array<DoubleDouble, kExpSteps> kTwoToStep = [] {
     return table;
 }();
 
-// The logarithm takes the top 7 bits of a significand in [1, 2) as the index of its interval;
+// The logarithm takes the top 8 bits of a significand in [1, 2) as the index of its interval;
 // from this index on the significand is halved (and the exponent raised), so that it lies
 // between about 0.707 and 1.414. Each interval has a factor c with 12 significant bits close to
 // the inverse of its middle, so that m c - 1 is small and exact, and -log c to double-double
-// precision. The two intervals beside 1 keep c = 1: there log x is log1p(m - 1) itself, without
-// a cancellation that would cost the small logarithms their precision.
-inline constexpr int kLogIntervals = 128;
-inline constexpr int kHalvedFrom = 53;
+// precision, also as a multiple of 2^-42 and the rest. The two intervals beside 1 keep c = 1:
+// there log x is log1p(m - 1) itself, without a cancellation that would cost the small
+// logarithms their precision.
+inline constexpr int kLogIntervals = 256;
+inline constexpr int kHalvedFrom = 106; // 1 + 106/256 is just below the square root of 2
 
 struct LogEntry {
     double factor;
     DoubleDouble minusLog;
+    double minusLogCoarse;
+    double minusLogFine;
 };
 
 inline constexpr std::array<LogEntry, kLogIntervals> kLogTable = [] {
@@ -101,11 +114,13 @@ inline constexpr std::array<LogEntry, kLogIntervals> kLogTable = [] {
             middle *= 0.5;
         }
         if (index == 0 || index == kLogIntervals - 1) {
-            table[index] = {1.0, {}};
+            table[index] = {1.0, {}, 0.0, 0.0};
             continue;
         }
         const double factor = KeepBits(1.0 / middle + 1.0 / (1 << 13), 12);
-        table[index] = {factor, Negate(Log(factor))};
+        const DoubleDouble minusLog = Negate(Log(factor));
+        const double coarse = ToMultipleOf2ToMinus42(minusLog.hi);
+        table[index] = {factor, minusLog, coarse, Add(minusLog, -coarse).hi};
     }
     return table;
 }();
