@@ -32,8 +32,8 @@ std::vector<Operands> MakeOperands() {
             operands.push_back({1.0 + 0.001 * unit(engine), std::floor(1e5 * unit(engine))});
             break;
         default:
-            operands.push_back({std::floor(1e4 * unit(engine)) / 100.0,
-                                std::floor(100.0 * unit(engine))});
+            operands.push_back(
+                {std::floor(1e4 * unit(engine)) / 100.0, std::floor(100.0 * unit(engine))});
         }
     }
     return operands;
