@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view kConfigFileName = "config.ini";
 inline constexpr std::string_view kHistoryFileName = "history.ini";
@@ -15,6 +16,9 @@ struct AppFilesPlace {
     std::string installPrefix; // the prefix the program was built to be installed into
     std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
     std::string home;          // $HOME
+    // Windows: %APPDATA%, and the folders of installed programs (%ProgramFiles% and the like).
+    std::string appData;
+    std::vector<std::string> programFolders;
 };
 
 // The place as it is now: g_szAppDir, the files in it, its permissions and the environment.
@@ -24,10 +28,15 @@ AppFilesPlace CurrentAppFilesPlace();
 // /bin, /sbin, /lib* or /opt, or anything below them. Paths are compared by whole components.
 bool IsSoftwareDirectory(std::string_view directory, std::string_view installPrefix);
 
+// The same on Windows: directory is one of programFolders or lies below one (by whole
+// components, without regard to case, either separator).
+bool IsProgramFolder(std::string_view directory, const std::vector<std::string>& programFolders);
+
 // Beside the executable when it holds the files already (a portable copy), or when the user may
 // write there and it is no system software directory (a copy of one's own, a build folder);
-// otherwise the user's configuration folder. Root may write anywhere, so writability alone
-// never puts the files into /usr/bin.
+// otherwise the user's configuration folder (on Windows %APPDATA%\quorvel, beside the program
+// when there is no %APPDATA%). Root may write anywhere, so writability alone never puts the files
+// into /usr/bin.
 std::string ChooseAppFilesDirectory(const AppFilesPlace& place);
 
 // The full path of one of the program's own files, built afresh at each use; the one place that
