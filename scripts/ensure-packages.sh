@@ -23,7 +23,7 @@ quorvel_test_packages=(
 # The Windows build of the core and quorvel-eval, cross-compiled and run under Wine; zip packs
 # quorvel-eval.exe.
 quorvel_windows_packages=(
-    mingw-w64 wine wine64 zip
+    mingw-w64 wine wine64 zip unzip
 )
 
 ensure_packages() {
