@@ -3,7 +3,7 @@
 
 quorvel_build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libssl-dev libfontconfig-dev
     qt6-l10n-tools qt6-tools-dev
     fonts-wqy-microhei
 )
@@ -16,7 +16,7 @@ quorvel_test_packages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
     clang-format-14 desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
-    at-spi2-core python3-pyatspi dbus-daemon
+    at-spi2-core python3-pyatspi python3-gi dbus-daemon
     qt6-wayland sway wayvnc wtype grim wl-clipboard
     libmpfr-dev
 )

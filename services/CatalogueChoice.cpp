@@ -79,21 +79,29 @@ std::string CatalogueFor(const LanguageTag& tag, const std::vector<std::string>&
 
 std::string ChooseCatalogue(const std::vector<std::string>& languages,
                             const std::vector<std::string>& available) {
-    bool namedALanguage = false;
     for (const std::string& language : languages) {
         const LanguageTag tag = ReadTag(language);
         if (IsNoLanguage(tag)) {
             continue;
         }
-        namedALanguage = true;
         if (std::string name = CatalogueFor(tag, available); !name.empty()) {
             return name;
         }
     }
     const std::string fallback(kFallbackCatalogue);
-    if (namedALanguage &&
-        std::find(available.begin(), available.end(), fallback) != available.end()) {
+    if (std::find(available.begin(), available.end(), fallback) != available.end()) {
         return fallback;
     }
     return {};
+}
+
+bool MessagesLocaleIsC(const char* lcAll, const char* lcMessages, const char* lang) {
+    std::string_view locale;
+    for (const char* variable : {lcAll, lcMessages, lang}) {
+        if (variable != nullptr && *variable != '\0') {
+            locale = variable;
+            break;
+        }
+    }
+    return IsNoLanguage(ReadTag(locale));
 }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 #else
+#include "update/SharedObjectCheck.h"
+
 #include <dlfcn.h>
 #endif
 
@@ -96,6 +98,15 @@ UpdateModuleLoad LoadUpdateModule(const std::vector<std::string>& candidates,
                                   const TextLookup& lookup) {
     UpdateModuleLoad load;
     for (const std::string& path : candidates) {
+#if !defined(_WIN32)
+        // The loader would map a cut file and fault at its first touch, or wait forever for a
+        // named pipe's writer: only a whole module of this machine reaches it. (Windows' loader
+        // refuses a cut or foreign DLL with an error of its own.)
+        if (const std::string problem = SharedObjectProblem(path); !problem.empty()) {
+            load.failures.push_back(path + ": " + problem);
+            continue;
+        }
+#endif
         // The handle is never closed (see the header).
         std::string error;
         const ModuleHandle module = OpenModule(path, error);
