@@ -152,12 +152,20 @@ std::optional<double> Round(DoubleDouble value, int q, double relativeError, boo
     const auto bits = std::bit_cast<Bits>(value.hi);
     const int lead = static_cast<int>(bits >> 52) - 1023 + q;
     if (lead >= -1022) {
-        const double up = std::bit_cast<double>(bits + 1) - value.hi;
-        const double down = value.hi - std::bit_cast<double>(bits - 1);
-        if (force || (value.lo + error < 0.5 * up && value.lo - error > -0.5 * down)) {
-            return ScaleByPowerOfTwo(value.hi, q);
+        // Half the distance to the neighbour below, which is the nearer one: a power of two has
+        // half the ulp below it that it has above.
+        constexpr Bits kMantissa = (Bits{1} << 52) - 1;
+        const double halfUlp = std::bit_cast<double>((bits & ~kMantissa) - (Bits{53} << 52));
+        const double nearestHalf = (bits & kMantissa) == 0 ? 0.5 * halfUlp : halfUlp;
+        if (!force && std::fabs(value.lo) + error >= nearestHalf) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        if (lead > 1023) {
+            return std::numeric_limits<double>::infinity();
+        }
+        // The exponent moved in place: exact for a normal result.
+        return std::bit_cast<double>(bits +
+                                     (static_cast<Bits>(static_cast<std::int64_t>(q)) << 52));
     }
     // A subnormal result: count in units of the smallest subnormal.
     const double units = ScaleByPowerOfTwo(value.hi, q + 1074);
