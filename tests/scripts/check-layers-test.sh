@@ -7,7 +7,8 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
 write() { mkdir -p "$tree/$(dirname "$1")" && printf '%s\n' "${@:2}" >"$tree/$1"; }
-write engine/Value.h '#pragma once' '#include <string>'
+write numeric/Power.h '#pragma once' '#include <cmath>'
+write engine/Value.h '#pragma once' '#include "numeric/Power.h"' '#include <string>'
 write resources/Table.h '#pragma once'
 write services/Store.h '#pragma once' '#include "engine/Value.h"' '#include <unistd.h>'
 write update/Check.h '#pragma once' '#include "services/Store.h"' '#include <curl/curl.h>'
@@ -37,6 +38,8 @@ while IFS='|' read -r name file added expected; do
     fi
     mv "$tree/$file.kept" "$tree/$file"
 done <<'ROWS'
+NumericIncludesEngine|numeric/Power.h|#include "engine/Value.h"|numeric may include only numeric
+NumericIncludesQt|numeric/Power.h|#include <QtMath>|numeric is toolkit-free
 EngineIncludesServices|engine/Value.h|#include "services/Store.h"|engine may include only engine
 EngineIncludesQt|engine/Value.h|#include <QString>|engine is toolkit-free
 ServicesIncludeQtModuleHeader|services/Store.h|#include <QtCore/QString>|services is toolkit-free
