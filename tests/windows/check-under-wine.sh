@@ -27,6 +27,15 @@ for program in engine_tests services_tests cli_tests; do
     tr -d '\r' <"$work/$program.log" | tail -n 1
 done
 
+# The program's folder as GetModuleFileNameW gives it, in UTF-8, from a folder whose name the
+# ANSI code page cannot hold.
+echo "-- from a folder named 测试"
+mkdir -p "$work/测试"
+cp "$windows/bin/services_tests.exe" "$windows/bin/quorvel-eval.exe" "$work/测试/"
+wine "$work/测试/services_tests.exe" --gtest_brief=1 --gtest_filter='GetModuleDir.*:AppFilePath*' \
+    >"$work/non-ascii.log" 2>&1 || { tr -d '\r' <"$work/non-ascii.log" | tail -n 40; exit 1; }
+[ "$(wine "$work/测试/quorvel-eval.exe" '2^0.5' | tr -d '\r')" = "1.414214" ]
+
 echo "-- the power's bits on its 10^6 test pairs"
 wine "$windows/bin/power_bits.exe" | tr -d '\r' >"$work/power-bits.windows"
 "$linux/bin/power_bits" >"$work/power-bits.linux"
