@@ -7,6 +7,11 @@ quorvel_build_packages=(
     qt6-l10n-tools qt6-tools-dev
     fonts-wqy-microhei
 )
+# What the program uses when it runs as a user would run it: xdg-open, which opens the help page
+# and the product page in the browser.
+quorvel_run_packages=(
+    xdg-utils
+)
 # What packaging/build-deb.sh needs on top: dpkg-buildflags and dpkg-shlibdeps.
 quorvel_package_packages=(
     dpkg-dev
@@ -15,7 +20,7 @@ quorvel_test_packages=(
     googletest libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
-    clang-format-14 desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
+    clang-format-14 universal-ctags desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
     at-spi2-core python3-pyatspi python3-gi dbus-daemon
     qt6-wayland sway wayvnc wtype grim wl-clipboard
     libmpfr-dev

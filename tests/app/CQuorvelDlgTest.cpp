@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, FirstStartUsesTheDefaultsAndWritesNothing) {
     EXPECT_TRUE(CopyBox()->isChecked());
     EXPECT_FALSE(DetailBox()->isChecked());
     EXPECT_EQ(Dlg().BitSetting(), "64");
-    EXPECT_EQ(Dlg().History().size(), 0u);
+    EXPECT_EQ(Dlg().History().Size(), 0u);
     EXPECT_EQ(Dlg().height(), LabelTop());
     EXPECT_EQ(Dlg().focusWidget(), Dlg().GetDlgItem(1001));
     EXPECT_EQ(Dlg().windowTitle(), "Calculator");
@@ -201,7 +201,7 @@ TEST_P(CalculationTest, ShowsRecordsAndCopies) {
     EXPECT_EQ(Expression()->cursorPosition(), Expression()->text().size());
     EXPECT_FALSE(Expression()->hasSelectedText());
     auto* combo = Dlg().GetDlgItemAs<CSmartCombo>(1001);
-    ASSERT_EQ(static_cast<std::size_t>(combo->count()), Dlg().History().size());
+    ASSERT_EQ(static_cast<std::size_t>(combo->count()), Dlg().History().Size());
     for (int i = 0; i < combo->count(); ++i) {
         EXPECT_EQ(combo->itemText(i).toStdString(), Dlg().History()[i]);
     }
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, GarbageHistoryNeverBreaksTheWindow) {
     }
     WriteFile("history.ini", bytes);
     Start();
-    EXPECT_LE(Dlg().History().size(), 17u);
+    EXPECT_LE(Dlg().History().Size(), 17u);
     Calculate("2+2");
     EXPECT_EQ(Result(), "4");
 }
@@ -431,10 +431,12 @@ TEST_F(MainWindowTest, SetBitIsOfferedByShortcutAndContextMenu) {
     Dlg().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg()));
     QAction* action = Dlg().SetBitAction();
-    EXPECT_EQ(action->text(), "Integer Width...");
+    // The item names the width in use, before and after a change.
+    EXPECT_EQ(action->text(), "Integer &Width (64 bits)...");
     EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     RunSetBit([this] { QTest::keyClick(Expression(), Qt::Key_B, Qt::ControlModifier); }, 0, IDOK);
     EXPECT_EQ(Dlg().BitSetting(), "32");
+    EXPECT_EQ(action->text(), "Integer &Width (32 bits)...");
 
     // A right click on the window's background, here over a check box, offers the command.
     QStringList offered;
@@ -449,7 +451,7 @@ TEST_F(MainWindowTest, SetBitIsOfferedByShortcutAndContextMenu) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                             CopyBox()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(CopyBox(), &click);
-    EXPECT_EQ(offered, QStringList{"Integer Width..."});
+    EXPECT_EQ(offered, (QStringList{"Integer &Width (32 bits)...", "", "&Clear History"}));
 }
 
 // Opens Help with its mnemonic, as a user does; the popup, or none when it did not open.
@@ -690,7 +692,7 @@ TEST_F(MainWindowTest, ReadOnlyInstallKeepsItsFilesInTheUserFolder) {
     EXPECT_FALSE(CopyBox()->isChecked());
     EXPECT_TRUE(DetailBox()->isChecked());
     EXPECT_EQ(Dlg().BitSetting(), "32");
-    EXPECT_EQ(Dlg().History().size(), 1u);
+    EXPECT_EQ(Dlg().History().Size(), 1u);
     if (oldConfigHome.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
     } else {

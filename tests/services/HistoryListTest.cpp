@@ -55,9 +55,9 @@ class AddHistoryTable : public testing::TestWithParam<AddCase> {};
 TEST_P(AddHistoryTable, KeepsOrderUniquenessAndCap) {
     const AddCase& c = GetParam();
     HistoryList list = ListOf(c.before);
-    ASSERT_EQ(c.before, list.entries());
+    ASSERT_EQ(c.before, list.Entries());
     list.AddHistory(c.text, c.append);
-    EXPECT_EQ(c.after, list.entries());
+    EXPECT_EQ(c.after, list.Entries());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +147,7 @@ TEST_P(LoadHistoryTable, SplitsAtEveryRunOfLineBreaks) {
     WriteBytes(dir.File("history.ini"), c.content);
     HistoryList list;
     list.LoadHistory(dir.File("history.ini"));
-    EXPECT_EQ(c.expected, list.entries());
+    EXPECT_EQ(c.expected, list.Entries());
 }
 
 std::string Lines(const Entries& entries) {
@@ -206,11 +206,25 @@ TEST(LoadHistoryBound, LargeFileIsReadUpToTheBoundAndTheCutLineDropped) {
     }
     std::snprintf(line, sizeof(line), "L%07d", lastWhole);
     expected.push_back(line);
-    EXPECT_EQ(expected, list.entries());
+    EXPECT_EQ(expected, list.Entries());
     // A history, not a failure: the next calculation replaces the file as usual.
     list.AddHistory("1+1", false);
     ASSERT_TRUE(list.SaveHistory(path));
     EXPECT_EQ(Lines(Join({"1+1"}, Entries(expected.begin(), expected.end() - 1))), ReadBytes(path));
+}
+
+// The expression box takes texts of any length: a full history of million-character entries
+// comes back whole at the next start.
+TEST(LoadHistoryBound, FullHistoryOfMillionCharacterEntriesReadsBackWhole) {
+    TestDir dir;
+    Entries entries;
+    for (std::size_t i = 0; i < HistoryList::kMaxHistoryEntries; ++i) {
+        entries.push_back(std::string(1'000'000, static_cast<char>('a' + i)));
+    }
+    ASSERT_TRUE(ListOf(entries).SaveHistory(dir.File("history.ini")));
+    HistoryList loaded;
+    loaded.LoadHistory(dir.File("history.ini"));
+    EXPECT_EQ(entries, loaded.Entries());
 }
 
 TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
@@ -218,7 +232,7 @@ TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
     WriteBytes(dir.File("history.ini"), std::string(HistoryList::kMaxHistoryFileBytes + 1, 'x'));
     HistoryList list;
     list.LoadHistory(dir.File("history.ini"));
-    EXPECT_EQ(0u, list.size());
+    EXPECT_EQ(0u, list.Size());
 }
 
 #if !defined(_WIN32) // needs POSIX: a FIFO
@@ -235,7 +249,7 @@ TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
     for (const std::string& path : paths) {
         HistoryList list;
         list.LoadHistory(path);
-        EXPECT_EQ(0u, list.size()) << path;
+        EXPECT_EQ(0u, list.Size()) << path;
     }
     EXPECT_EQ((std::set<std::string>{"fifo", "plain"}), dir.Names()) << "loading never writes";
 }
@@ -258,7 +272,7 @@ TEST(UnreadableHistory, IsNeverReplacedInThatRun) {
         list.LoadHistory(path);
         list.AddHistory("1+1", false);
         const bool refusedWhileUnreadable = !list.SaveHistory(path);
-        const bool calculatingGoesOn = list.entries() == Entries{"1+1"};
+        const bool calculatingGoesOn = list.Entries() == Entries{"1+1"};
         if (chmod(path.c_str(), 0600) != 0) {
             return false;
         }
@@ -267,7 +281,7 @@ TEST(UnreadableHistory, IsNeverReplacedInThatRun) {
         HistoryList nextRun;
         nextRun.LoadHistory(path);
         return refusedWhileUnreadable && calculatingGoesOn && refusedOnceReadable &&
-               nextRun.entries() == Numbered(1, 5);
+               nextRun.Entries() == Numbered(1, 5);
     });
     EXPECT_EQ(1, outcome);
     EXPECT_EQ(before, ReadBytes(path));
@@ -288,6 +302,52 @@ TEST(UnreadableHistory, NamedPipeIsNotReplaced) {
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
 }
 #endif
+
+struct RemoveCase {
+    const char* name;
+    std::size_t index;
+    bool removed;
+    Entries after;
+};
+
+void PrintTo(const RemoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RemoveHistoryTable : public testing::TestWithParam<RemoveCase> {};
+
+// The file after a removal holds the other entries in their order, byte for byte.
+TEST_P(RemoveHistoryTable, RemovesOneEntryAndTheFileFollows) {
+    const RemoveCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    HistoryList list = ListOf({"a", "b", "c"});
+    EXPECT_EQ(c.removed, list.RemoveHistory(c.index));
+    EXPECT_EQ(c.after, list.Entries());
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ(Lines(c.after), ReadBytes(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RemoveHistoryTable,
+                         testing::Values(RemoveCase{"Newest", 0, true, {"b", "c"}},
+                                         RemoveCase{"Middle", 1, true, {"a", "c"}},
+                                         RemoveCase{"Oldest", 2, true, {"a", "b"}},
+                                         RemoveCase{"PastTheEnd", 3, false, {"a", "b", "c"}}),
+                         [](const testing::TestParamInfo<RemoveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ClearHistory, LeavesAnEmptyFileAndTakesNewEntries) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    HistoryList list = ListOf({"a", "b"});
+    list.ClearHistory();
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ("", ReadBytes(path));
+    list.AddHistory("1+1", false);
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ("1+1\r\n", ReadBytes(path));
+}
 
 TEST(SaveHistory, WritesEveryEntryWithCrLfMostRecentFirst) {
     TestDir dir;
@@ -316,7 +376,7 @@ TEST(SaveHistory, WhatIsWrittenReadsBackUnchanged) {
     ASSERT_TRUE(ListOf(entries).SaveHistory(path));
     HistoryList loaded;
     loaded.LoadHistory(path);
-    EXPECT_EQ(entries, loaded.entries());
+    EXPECT_EQ(entries, loaded.Entries());
 }
 
 struct BrokenEntryCase {
@@ -339,7 +399,7 @@ TEST_P(SaveBrokenEntry, CutsTheEntryAtItsFirstLineBreak) {
     EXPECT_EQ(GetParam().file, ReadBytes(path));
     HistoryList loaded;
     loaded.LoadHistory(path);
-    EXPECT_EQ(loaded.size(), static_cast<std::size_t>(
+    EXPECT_EQ(loaded.Size(), static_cast<std::size_t>(
                                  std::count(GetParam().file.begin(), GetParam().file.end(), '\n')));
 }
 
