@@ -76,11 +76,15 @@ DoubleDouble FirstLog(const Reduced& reduced, const LogEntry& entry) {
     const DoubleDouble withR = TwoSum(coarse, r.hi);
     const DoubleDouble withSquare = TwoSum(withR.hi, -0.5 * square.hi);
     // r^3/3 - r^4/4 + ... - r^10/10 in doubles: below 2^-25.
-    double tail = -kInverse[10].hi;
-    for (int n = 9; n >= 3; --n) {
-        tail = tail * r.hi + ((n % 2 == 0) ? -kInverse[n].hi : kInverse[n].hi);
-    }
-    tail *= r.hi * r.hi * r.hi;
+    // In pairs (Estrin's scheme) rather than one long chain of products and sums: the pairs are
+    // worked out side by side, which shortens the time to the result.
+    const double r2 = r.hi * r.hi;
+    const double r4 = r2 * r2;
+    const double from3 = kInverse[3].hi - kInverse[4].hi * r.hi;
+    const double from5 = kInverse[5].hi - kInverse[6].hi * r.hi;
+    const double from7 = kInverse[7].hi - kInverse[8].hi * r.hi;
+    const double from9 = kInverse[9].hi - kInverse[10].hi * r.hi;
+    const double tail = ((from3 + from5 * r2) + (from7 + from9 * r2) * r4) * (r2 * r.hi);
     const double low =
         withR.lo + withSquare.lo +
         ((exponent * kLn2Fine + entry.minusLogFine) + r.lo - 0.5 * square.lo - r.hi * r.lo + tail);
@@ -119,11 +123,12 @@ ExpReduced ReduceExp(DoubleDouble z) {
 // The first try: e^r - 1 = r + (r^2/2 + ...), the bracket below 2^-22 in doubles.
 DoubleDouble FirstExp(const ExpReduced& reduced) {
     const DoubleDouble r = reduced.r;
-    double tail = kInverseFactorial[7].hi;
-    for (int n = 6; n >= 2; --n) {
-        tail = tail * r.hi + kInverseFactorial[n].hi;
-    }
-    const double rest = r.lo + (r.hi * r.lo + r.hi * r.hi * tail);
+    const double r2 = r.hi * r.hi;
+    const double from2 = kInverseFactorial[2].hi + kInverseFactorial[3].hi * r.hi;
+    const double from4 = kInverseFactorial[4].hi + kInverseFactorial[5].hi * r.hi;
+    const double from6 = kInverseFactorial[6].hi + kInverseFactorial[7].hi * r.hi;
+    const double tail = (from2 + from4 * r2) + from6 * (r2 * r2);
+    const double rest = r.lo + (r.hi * r.lo + r2 * tail);
     const DoubleDouble step = kTwoToStep[reduced.j];
     // step (1 + r.hi + rest)
     const DoubleDouble product = TwoProduct(step.hi, r.hi);
