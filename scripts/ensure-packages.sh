@@ -23,6 +23,12 @@ quorvel_test_packages=(
     clang-format-14 universal-ctags desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
     at-spi2-core python3-pyatspi python3-gi dbus-daemon
     qt6-wayland sway wayvnc wtype grim wl-clipboard
+    libmpfr-dev
+)
+# The Windows build of the core and quorvel-eval, cross-compiled and run under Wine; zip packs
+# quorvel-eval.exe.
+quorvel_windows_packages=(
+    mingw-w64 wine wine64 zip unzip
 )
 
 ensure_packages() {
