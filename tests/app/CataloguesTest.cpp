@@ -487,7 +487,9 @@ std::string ParamName(const testing::TestParamInfo<Param>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Catalogues,
     testing::Combine(
-        testing::Values("", "en", "zh_CN", "zh_TW", "de", "fr", "es", "pt_BR", "ru", "ja"),
+        testing::Values("", "en", "zh_CN", "zh_TW", "de", "fr", "es", "pt_BR", "ru", "ja",
+                        "el", "id", "lt", "nb", "nn", "pl", "pt_PT", "ro", "sk", "sv", "tr", "uk",
+                        "vi"),
         testing::Values(Window::MainCollapsed, Window::MainExpanded, Window::HelpMenu,
                         Window::ContextMenu, Window::AboutBox, Window::BitWidth,
                         Window::UpdateChecking, Window::UpdateConnectionFailed,

@@ -32,6 +32,12 @@ for catalogue in "${catalogues[@]}"; do
         failures=$((failures + 1))
     fi
 done
-[ ${#catalogues[@]} -eq 9 ] || { echo "check-catalogues: ${#catalogues[@]} catalogues, not 9" >&2; exit 1; }
+# The build's list is every catalogue of translations/: one the glob missed would not be built in.
+shopt -s nullglob
+present=("$source_dir"/translations/quorvel_*.ts)
+[ ${#catalogues[@]} -eq ${#present[@]} ] || {
+    echo "check-catalogues: ${#catalogues[@]} catalogues built, ${#present[@]} in translations/" >&2
+    exit 1
+}
 [ "$failures" -eq 0 ] || exit 1
 echo "check-catalogues: ${#catalogues[@]} catalogues, complete and up to date"
