@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 
@@ -50,10 +51,21 @@ bool IsTraditionalChinese(const LanguageTag& tag) {
     return tag.region == "TW" || tag.region == "HK" || tag.region == "MO";
 }
 
-std::string CatalogueFor(const LanguageTag& tag, const std::vector<std::string>& available) {
+// Portugal's spelling is also the norm in Africa, East Timor and Macao; Brazil's is the one
+// most readers of a bare "pt" have.
+bool IsEuropeanPortuguese(const LanguageTag& tag) {
+    static constexpr std::string_view kRegions[] = {"PT", "AO", "MZ", "CV", "GW", "ST", "TL", "MO"};
+    return std::find(std::begin(kRegions), std::end(kRegions), tag.region) != std::end(kRegions);
+}
+
+std::string CatalogueFor(LanguageTag tag, const std::vector<std::string>& available) {
     const auto has = [&](const std::string& name) {
         return std::find(available.begin(), available.end(), name) != available.end();
     };
+    // "no" is Norwegian without saying which written form; Bokmål is what most write.
+    if (tag.language == "no") {
+        tag.language = "nb";
+    }
     if (!tag.region.empty() && has(tag.language + "_" + tag.region)) {
         return tag.language + "_" + tag.region;
     }
@@ -61,6 +73,12 @@ std::string CatalogueFor(const LanguageTag& tag, const std::vector<std::string>&
         const std::string byScript = IsTraditionalChinese(tag) ? "zh_TW" : "zh_CN";
         if (has(byScript)) {
             return byScript;
+        }
+    }
+    if (tag.language == "pt") {
+        const std::string byCountry = IsEuropeanPortuguese(tag) ? "pt_PT" : "pt_BR";
+        if (has(byCountry)) {
+            return byCountry;
         }
     }
     if (has(tag.language)) {

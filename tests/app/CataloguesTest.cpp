@@ -15,6 +15,7 @@
 #include "update/dialog/CUpdateDlg.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -145,7 +146,7 @@ Fit FitOf(const QWidget& widget, const QString& text) {
     return {width, widget.width()};
 }
 
-using Param = std::tuple<const char*, Window>;
+using Param = std::tuple<std::string, Window>;
 
 class Catalogues : public testing::TestWithParam<Param> {
 protected:
@@ -155,7 +156,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", m_dir.path().toUtf8().constData());
-        m_language = QString::fromUtf8(std::get<0>(GetParam()));
+        m_language = QString::fromStdString(std::get<0>(GetParam()));
         if (!m_language.isEmpty()) {
             ASSERT_EQ(m_language,
                       m_catalogues.Install({m_language}, {CatalogueDir()}, ToolkitDir()));
@@ -484,16 +485,30 @@ std::string ParamName(const testing::TestParamInfo<Param>& info) {
            WindowName(std::get<1>(info.param));
 }
 
+// Every catalogue of the sources, so that a language added is walked without a word here, and
+// none at all. A catalogue the build did not compile fails its rows when it is installed.
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages{""};
+    const QString prefix = QStringLiteral("quorvel_");
+    const QString suffix = QStringLiteral(".ts");
+    const QStringList files =
+        QDir(QStringLiteral(QUORVEL_SOURCE_CATALOGUE_DIR))
+            .entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        languages.push_back(
+            file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
+    }
+    return languages;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Catalogues,
-    testing::Combine(
-        testing::Values("", "en", "zh_CN", "zh_TW", "de", "fr", "es", "pt_BR", "ru", "ja",
-                        "el", "id", "lt", "nb", "nn", "pl", "pt_PT", "ro", "sk", "sv", "tr", "uk",
-                        "vi"),
-        testing::Values(Window::MainCollapsed, Window::MainExpanded, Window::HelpMenu,
-                        Window::ContextMenu, Window::AboutBox, Window::BitWidth,
-                        Window::UpdateChecking, Window::UpdateConnectionFailed,
-                        Window::UpdateUpToDate, Window::UpdateNewVersion, Window::LinkFailureBox)),
+    testing::Combine(testing::ValuesIn(Languages()),
+                     testing::Values(Window::MainCollapsed, Window::MainExpanded, Window::HelpMenu,
+                                     Window::ContextMenu, Window::AboutBox, Window::BitWidth,
+                                     Window::UpdateChecking, Window::UpdateConnectionFailed,
+                                     Window::UpdateUpToDate, Window::UpdateNewVersion,
+                                     Window::LinkFailureBox)),
     ParamName);
 
 } // namespace
