@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ ProgramCatalogues::~ProgramCatalogues() {
     if (m_toolkitInstalled) {
         QCoreApplication::removeTranslator(&m_toolkit);
     }
+    if (m_directionSet) {
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+    }
 }
 
 QString ProgramCatalogues::Install(const QStringList& languages, const QStringList& folders,
@@ -66,6 +71,10 @@ QString ProgramCatalogues::Install(const QStringList& languages, const QStringLi
     if (!m_programInstalled) {
         return {};
     }
+    // The windows follow the way the catalogue's language is written, whatever the toolkit's
+    // catalogue of it says or lacks.
+    QGuiApplication::setLayoutDirection(QLocale(name).textDirection());
+    m_directionSet = true;
     // qtbase_pt_BR, else qtbase_pt; the toolkit has no catalogue for some languages.
     const QString language = name.section(QLatin1Char('_'), 0, 0);
     for (const QString& toolkitName : {name, language}) {
@@ -78,7 +87,15 @@ QString ProgramCatalogues::Install(const QStringList& languages, const QStringLi
 }
 
 QString ProgramCatalogues::InstallForDesktop(const QString& appDir) {
-    return Install(QLocale::system().uiLanguages(),
+    QStringList languages = QLocale::system().uiLanguages();
+#ifndef Q_OS_WIN
+    // The toolkit reads LANGUAGE even where the C library's locale is "C", which gettext does
+    // not: a session without a language is English, whatever LANGUAGE lists.
+    if (MessagesLocaleIsC(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {
+        languages.clear();
+    }
+#endif
+    return Install(languages,
                    {appDir + QLatin1Char('/') + QLatin1String(kBesideFolderName),
                     QLatin1String(kBuiltInFolder)},
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));

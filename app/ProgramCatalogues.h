@@ -28,6 +28,7 @@ public:
                     const QString& toolkitFolder);
 
     // Install for the desktop's languages, from beside the executable in appDir and built in.
+    // The application's layout direction follows the language of the catalogue installed.
     QString InstallForDesktop(const QString& appDir);
 
 private:
@@ -35,4 +36,5 @@ private:
     QTranslator m_toolkit;
     bool m_programInstalled = false;
     bool m_toolkitInstalled = false;
+    bool m_directionSet = false;
 };

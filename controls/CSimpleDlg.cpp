@@ -1,6 +1,7 @@
 #include "controls/CSimpleDlg.h"
 
 #include "controls/CentreWindowByFrame.h"
+#include "controls/MakeRoomForTexts.h"
 #include "controls/ProgramPalette.h"
 #include "resources/ProgramImages.h"
 
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,12 +86,56 @@ protected:
             return;
         }
         const int textLeft = metrics.averageCharWidth();
-        const QRect textRect(textLeft, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        // Right to left, the title starts as far in from the right edge.
+        const QRect textRect = QStyle::visualRect(
+            layoutDirection(), rect(),
+            QRect(textLeft, 0, metrics.horizontalAdvance(title()) + 4, metrics.height()));
         painter.fillRect(textRect, palette().window());
         painter.setPen(palette().windowText().color());
         painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, title());
     }
 };
+
+// The width a control's text needs on one line, with the check or radio mark before it; 0 for a
+// control whose text never asks for more room (a button, a wrapped text, a box).
+int NeededWidth(const ControlTemplate& control, const QWidget& widget) {
+    const auto advance = [&](QString text) {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        return widget.fontMetrics().horizontalAdvance(text);
+    };
+    const QStyle* style = widget.style();
+    switch (control.kind) {
+    case ControlKind::Static: {
+        const auto* label = qobject_cast<const QLabel*>(&widget);
+        if (label == nullptr || label->wordWrap() || label->text().isEmpty()) {
+            return 0;
+        }
+        return advance(label->text()) + widget.width() - label->contentsRect().width();
+    }
+    case ControlKind::CheckBox:
+        return advance(static_cast<const QCheckBox&>(widget).text()) +
+               style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget);
+    case ControlKind::RadioButton:
+        return advance(static_cast<const QRadioButton&>(widget).text()) +
+               style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &widget) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &widget);
+    default:
+        return 0;
+    }
+}
+
+RoomItem::Kind RoomKind(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::GroupBox:
+        return RoomItem::Kind::Frame;
+    case ControlKind::Edit:
+    case ControlKind::ComboBox:
+        return RoomItem::Kind::Narrowable;
+    default:
+        return RoomItem::Kind::Fixed;
+    }
+}
 
 // Read-only boxes show the dialog's grey; editable ones keep the system's colours.
 void PaintReadOnlyGrey(QWidget* widget) {
@@ -197,6 +243,7 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
     case ControlKind::Edit: {
         if (control.style & kMultiLine) {
             auto* edit = new QPlainTextEdit(parent);
+            edit->setLayoutDirection(Qt::LeftToRight);
             edit->setReadOnly((control.style & kReadOnly) != 0);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             edit->setHorizontalScrollBarPolicy((control.style & kHScroll) ? Qt::ScrollBarAlwaysOn
@@ -209,6 +256,8 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
             return edit;
         }
         auto* edit = new QLineEdit(parent);
+        // Expressions and numbers read left to right in every language.
+        edit->setLayoutDirection(Qt::LeftToRight);
         edit->setReadOnly((control.style & kReadOnly) != 0);
         if (control.style & kReadOnly) {
             PaintReadOnlyGrey(edit);
@@ -220,6 +269,7 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
+        combo->lineEdit()->setLayoutDirection(Qt::LeftToRight);
         return combo;
     }
     case ControlKind::CheckBox:
@@ -254,6 +304,8 @@ void CSimpleDlg::BuildControls() {
             widget->setObjectName(QStringLiteral("control%1").arg(control.id));
             widget->setProperty("controlId", control.id);
         }
+        widget->setProperty(kTemplateRowProperty,
+                            static_cast<int>(&control - m_pTemplate->controls.data()));
         created.emplace_back(&control, widget);
     }
 
@@ -295,6 +347,7 @@ void CSimpleDlg::BuildControls() {
 
     NameBoxesByTheirLabels(created);
     GroupRadioButtons(created);
+    m_controls = std::move(created);
 
     if (auto* ok = GetDlgItemAs<QPushButton>(IDOK)) {
         connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -433,7 +486,50 @@ bool CSimpleDlg::Create() {
     }
     m_bCreated = true;
     BuildControls();
-    return OnInitDialog();
+    const bool initialised = OnInitDialog();
+    // After OnInitDialog, which fills in texts of its own.
+    MakeRoomAndMirror();
+    return initialised;
+}
+
+void CSimpleDlg::MakeRoomAndMirror() {
+    if (m_pClient == nullptr || m_controls.empty()) {
+        return;
+    }
+    std::vector<RoomItem> items;
+    items.reserve(m_controls.size());
+    for (const auto& [control, widget] : m_controls) {
+        items.push_back(RoomItem{QRect(widget->mapTo(m_pClient, QPoint(0, 0)), widget->size()),
+                                 RoomKind(control->kind), NeededWidth(*control, *widget)});
+    }
+    const RoomLayout layout =
+        MakeRoomForTexts(items, m_pClient->width(), MapDialogRect(0, 0, 7, 0).width());
+    const int width = layout.clientWidth;
+    if (width != m_pClient->width()) {
+        m_pClient->setFixedWidth(width);
+    }
+    // Right to left, the dialog is its mirror image, as a layout mirrors it: the first control
+    // of a row stands at the right. The client's own children first, so that a control inside a
+    // group box is placed in its box's final place.
+    const bool mirrored = isRightToLeft();
+    for (const bool inner : {false, true}) {
+        for (std::size_t at = 0; at < m_controls.size(); ++at) {
+            QWidget* widget = m_controls[at].second;
+            if ((widget->parentWidget() != m_pClient) != inner) {
+                continue;
+            }
+            QRect place = layout.rects[at];
+            if (mirrored) {
+                place.moveLeft(width - place.x() - place.width());
+            }
+            if (inner) {
+                place.translate(-widget->parentWidget()->mapTo(m_pClient, QPoint(0, 0)));
+            }
+            if (widget->geometry() != place) {
+                widget->setGeometry(place);
+            }
+        }
+    }
 }
 
 int CSimpleDlg::DoModal() {

@@ -55,6 +55,9 @@ public:
     // The widget the controls sit on; a menu bar, when there is one, sits above it.
     QWidget* ClientArea() const { return m_pClient; }
 
+    // The index of the template row a control was made from, kept on the control.
+    static constexpr const char* kTemplateRowProperty = "templateRow";
+
     static constexpr int kBackground = static_cast<int>(kDialogBackground & 0xFFFFFF);
 
     void reject() override;
@@ -87,11 +90,16 @@ private:
     // Puts radio buttons into the group boxes that frame them, and keeps each group one Tab stop.
     void GroupRadioButtons(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& created);
     void KeepRadioTabStops(QWidget* radio);
+    // Gives a translated text that is wider than its control the room it needs, and mirrors the
+    // dialog when it is laid out right to left.
+    void MakeRoomAndMirror();
     void ApplyDialogLook();
     void FollowIconTheme();
 
     const DialogTemplate* m_pTemplate;
     QWidget* m_pClient = nullptr;
+    // The controls as made from the template's rows, in its order; the dialog owns them.
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> m_controls;
     bool m_bCreated = false;
     bool m_bIconThemePending;
 };

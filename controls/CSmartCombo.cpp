@@ -30,6 +30,8 @@ CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     // A pasted or dropped line keeps its text up to its line break, so Enter calculates it.
     setValidator(new FirstLineValidator(this));
+    // An expression reads left to right in every language, also where the box is mirrored.
+    lineEdit()->setLayoutDirection(Qt::LeftToRight);
     const RawImage raw = ButtonBitmapImage();
     m_buttonImage = QPixmap::fromImage(
         QImage(raw.pixels, raw.width, raw.height, raw.width * raw.channels, QImage::Format_RGB888));
@@ -42,12 +44,17 @@ CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
 CSmartCombo::~CSmartCombo() = default;
 
 QRect CSmartCombo::ButtonRect() const {
-    return {width() - kButtonWidth - kButtonMargin, 0, kButtonWidth + kButtonMargin, height()};
+    // Right to left, the button stands at the box's left end, as a drop-down box mirrors.
+    return QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(width() - kButtonWidth - kButtonMargin, 0, kButtonWidth + kButtonMargin, height()));
 }
 
 QRect CSmartCombo::EditFieldRect() const {
-    const int right = ButtonRect().left() - kEditGap;
-    return {kEditLeft, 2, std::max(0, right - kEditLeft), std::max(0, height() - 4)};
+    const int right = width() - kButtonWidth - kButtonMargin - kEditGap;
+    return QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(kEditLeft, 2, std::max(0, right - kEditLeft), std::max(0, height() - 4)));
 }
 
 bool CSmartCombo::eventFilter(QObject* watched, QEvent* event) {
@@ -142,6 +149,10 @@ void CSmartCombo::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(0, 1, 1, h - 2, frame);
     painter.fillRect(w - 1, 1, 1, h - 2, frame);
     if (!m_buttonImage.isNull()) {
-        painter.drawPixmap(w - m_buttonImage.width() - kButtonMargin, kButtonMargin, m_buttonImage);
+        const QRect image = QStyle::visualRect(
+            layoutDirection(), rect(),
+            QRect(QPoint(w - m_buttonImage.width() - kButtonMargin, kButtonMargin),
+                  m_buttonImage.size()));
+        painter.drawPixmap(image.topLeft(), m_buttonImage);
     }
 }

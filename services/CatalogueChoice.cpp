@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 
 namespace {
 
@@ -51,13 +50,6 @@ bool IsTraditionalChinese(const LanguageTag& tag) {
     return tag.region == "TW" || tag.region == "HK" || tag.region == "MO";
 }
 
-// Portugal's spelling is also the norm in Africa, East Timor and Macao; Brazil's is the one
-// most readers of a bare "pt" have.
-bool IsEuropeanPortuguese(const LanguageTag& tag) {
-    static constexpr std::string_view kRegions[] = {"PT", "AO", "MZ", "CV", "GW", "ST", "TL", "MO"};
-    return std::find(std::begin(kRegions), std::end(kRegions), tag.region) != std::end(kRegions);
-}
-
 std::string CatalogueFor(LanguageTag tag, const std::vector<std::string>& available) {
     const auto has = [&](const std::string& name) {
         return std::find(available.begin(), available.end(), name) != available.end();
@@ -75,11 +67,10 @@ std::string CatalogueFor(LanguageTag tag, const std::vector<std::string>& availa
             return byScript;
         }
     }
-    if (tag.language == "pt") {
-        const std::string byCountry = IsEuropeanPortuguese(tag) ? "pt_PT" : "pt_BR";
-        if (has(byCountry)) {
-            return byCountry;
-        }
+    // Portugal's catalogue only for Portugal: the launcher's texts fall back from any other
+    // country to "pt", which are Brazil's, and the window speaks as its launcher does.
+    if (tag.language == "pt" && has("pt_BR")) {
+        return "pt_BR";
     }
     if (has(tag.language)) {
         return tag.language;
@@ -97,21 +88,29 @@ std::string CatalogueFor(LanguageTag tag, const std::vector<std::string>& availa
 
 std::string ChooseCatalogue(const std::vector<std::string>& languages,
                             const std::vector<std::string>& available) {
-    bool namedALanguage = false;
     for (const std::string& language : languages) {
         const LanguageTag tag = ReadTag(language);
         if (IsNoLanguage(tag)) {
             continue;
         }
-        namedALanguage = true;
         if (std::string name = CatalogueFor(tag, available); !name.empty()) {
             return name;
         }
     }
     const std::string fallback(kFallbackCatalogue);
-    if (namedALanguage &&
-        std::find(available.begin(), available.end(), fallback) != available.end()) {
+    if (std::find(available.begin(), available.end(), fallback) != available.end()) {
         return fallback;
     }
     return {};
+}
+
+bool MessagesLocaleIsC(const char* lcAll, const char* lcMessages, const char* lang) {
+    std::string_view locale;
+    for (const char* variable : {lcAll, lcMessages, lang}) {
+        if (variable != nullptr && *variable != '\0') {
+            locale = variable;
+            break;
+        }
+    }
+    return IsNoLanguage(ReadTag(locale));
 }

@@ -14,10 +14,14 @@ inline constexpr std::string_view kFallbackCatalogue = "en";
 // "zh-Hant-TW", "pt_BR", "C"). available: the names of the catalogues there are ("de", "pt_BR",
 // "zh_CN"). The name of the catalogue for the first language that has one: the language with
 // its country, else the language alone, else another country's catalogue of the language
-// (Chinese by its script: Traditional for Taiwan, Hong Kong and Macao; Portuguese by its
-// spelling: Portugal's for Portugal and the African countries, East Timor and Macao, Brazil's
-// for the rest; plain Norwegian, "no", is Bokmål). "en" when the languages
-// name only others; empty when they name none at all ("C", "POSIX" or nothing), which keeps the
-// texts as the program writes them.
+// (Chinese by its script: Traditional for Taiwan, Hong Kong and Macao; Portuguese outside
+// Portugal is Brazil's; plain Norwegian, "no", is Bokmål). "en" when the languages name only others
+// or none at all ("C", "POSIX" or nothing): the program's own texts are partly Chinese, which a
+// session without a language should not show. Empty only when there is no "en".
 std::string ChooseCatalogue(const std::vector<std::string>& languages,
                             const std::vector<std::string>& available);
+
+// Whether the locale the messages follow (LC_ALL, else LC_MESSAGES, else LANG, the first that is
+// set and not empty, as the C library reads them) names no language: "C", "POSIX", "C.UTF-8",
+// or nothing at all. gettext then ignores LANGUAGE. Null for a variable that is not set.
+bool MessagesLocaleIsC(const char* lcAll, const char* lcMessages, const char* lang);

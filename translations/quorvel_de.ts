@@ -119,11 +119,11 @@ ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Wert:</translation>
+        <translation>Ergebnis:</translation>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Ergebnis in die Zwischenablage kopieren</translation>
+        <translation>Ergebnis nach dem Berechnen in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
@@ -131,7 +131,7 @@ ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>Results in other formats:</source>
-        <translation>In anderen Formaten:</translation>
+        <translation>In weiteren Formaten:</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -185,7 +185,7 @@ ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Zeitüberschreitung der Verbindung. Bitte prüfen Sie das Netzwerk und versuchen Sie es erneut.</translation>
+        <translation>Der Server ist nicht erreichbar. Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -228,7 +228,7 @@ ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>Modulo By Zero Error </source>
-        <translation>Fehler: Modulo durch null</translation>
+        <translation>Fehler: Modulo-Division durch null</translation>
     </message>
     <message>
         <source>Unknown Identifier: %1</source>
@@ -243,7 +243,7 @@ ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Rechner</translation>
     </message>
     <message>
         <source>Update</source>
@@ -281,11 +281,11 @@ ist keine Anwendung verknüpft.</translation>
     <name>UpdateModule</name>
     <message>
         <source>The update check cannot start: its module %1 could not be loaded.</source>
-        <translation>Die Suche nach Aktualisierungen kann nicht starten: Ihr Modul %1 ließ sich nicht laden.</translation>
+        <translation>Die Suche nach Aktualisierungen kann nicht starten: Das Modul %1 ließ sich nicht laden.</translation>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>Die Suche nach Aktualisierungen konnte ihr Fenster nicht öffnen.</translation>
+        <translation>Das Fenster der Suche nach Aktualisierungen ließ sich nicht öffnen.</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>

@@ -185,11 +185,11 @@ with the given filename extension.</translation>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Connection timed out! Please check your network connection and try again.</translation>
+        <translation>Could not reach the server. Please check your network connection and try again.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
-        <translation>The current program is the latest version, no update!</translation>
+        <translation>You already have the latest version.</translation>
     </message>
     <message>
         <source>There is a new version, would you like to check it out now?</source>

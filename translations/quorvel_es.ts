@@ -103,7 +103,7 @@ con la extensión de archivo indicada.</translation>
     <name>CQuorvelDlg</name>
     <message>
         <source>Integer Width...</source>
-        <translation>Ancho de enteros...</translation>
+        <translation>Tamaño de los enteros...</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -119,11 +119,11 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Valor:</translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Copiar el resultado al portapapeles</translation>
+        <translation>Copiar el resultado al portapapeles después de calcular</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
@@ -150,7 +150,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>整数位数</source>
-        <translation>Ancho de enteros</translation>
+        <translation>Tamaño de los enteros</translation>
     </message>
     <message>
         <source>32位</source>
@@ -162,7 +162,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>设置整数位数</source>
-        <translation>Ancho de los enteros</translation>
+        <translation>Elegir el tamaño de los enteros</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>Obtaining the latest version, please wait...</source>
-        <translation>Obteniendo la última versión, espere...</translation>
+        <translation>Comprobando la versión más reciente, espere...</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -185,7 +185,7 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Se agotó el tiempo de conexión. Compruebe la red e inténtelo de nuevo.</translation>
+        <translation>No se pudo conectar con el servidor. Compruebe la conexión de red e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -281,11 +281,11 @@ con la extensión de archivo indicada.</translation>
     <name>UpdateModule</name>
     <message>
         <source>The update check cannot start: its module %1 could not be loaded.</source>
-        <translation>No se puede iniciar la búsqueda de actualizaciones: no se pudo cargar su módulo %1.</translation>
+        <translation>No se puede iniciar la búsqueda de actualizaciones: no se pudo cargar el módulo %1.</translation>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>La búsqueda de actualizaciones no pudo abrir su ventana.</translation>
+        <translation>No se pudo abrir la ventana de búsqueda de actualizaciones.</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>

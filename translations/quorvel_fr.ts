@@ -92,7 +92,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Unable to open hyperlink:</source>
-        <translation>Impossible d&apos;ouvrir le lien :</translation>
+        <translation>Impossible d&apos;ouvrir le lien&#xa0;:</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
@@ -119,11 +119,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Valeur :</translation>
+        <translation>Résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Copier le résultat dans le presse-papiers</translation>
+        <translation>Copier le résultat dans le presse-papiers après chaque calcul</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
@@ -131,7 +131,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Results in other formats:</source>
-        <translation>Dans d&apos;autres formats :</translation>
+        <translation>Dans d&apos;autres formats&#xa0;:</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -162,7 +162,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>设置整数位数</source>
-        <translation>Taille des entiers</translation>
+        <translation>Choisir la taille des entiers</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Délai de connexion dépassé. Vérifiez votre connexion réseau et réessayez.</translation>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion réseau et réessayez.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -193,7 +193,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>There is a new version, would you like to check it out now?</source>
-        <translation>Une nouvelle version est disponible. Voulez-vous la consulter maintenant ?</translation>
+        <translation>Une nouvelle version est disponible. Voulez-vous la découvrir maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -220,19 +220,19 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Please enter an expression, such as: 3.14*(1+3)</source>
-        <translation>Saisissez une expression, par exemple : 3.14*(1+3)</translation>
+        <translation>Saisissez une expression, par exemple&#xa0;: 3.14*(1+3)</translation>
     </message>
     <message>
         <source>Divide By Zero Error</source>
-        <translation>Erreur : division par zéro</translation>
+        <translation>Erreur&#xa0;: division par zéro</translation>
     </message>
     <message>
         <source>Modulo By Zero Error </source>
-        <translation>Erreur : modulo par zéro</translation>
+        <translation>Erreur&#xa0;: modulo par zéro</translation>
     </message>
     <message>
         <source>Unknown Identifier: %1</source>
-        <translation>Identificateur inconnu : %1</translation>
+        <translation>Identificateur inconnu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -281,11 +281,11 @@ with the given filename extension.</source>
     <name>UpdateModule</name>
     <message>
         <source>The update check cannot start: its module %1 could not be loaded.</source>
-        <translation>Impossible de lancer la recherche de mises à jour : son module %1 n&apos;a pas pu être chargé.</translation>
+        <translation>Impossible de lancer la recherche de mises à jour&#xa0;: le module %1 n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>La recherche de mises à jour n&apos;a pas pu ouvrir sa fenêtre.</translation>
+        <translation>Impossible d&apos;ouvrir la fenêtre de recherche de mises à jour.</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>

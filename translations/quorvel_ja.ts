@@ -154,11 +154,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>32位</source>
-        <translation>32bit</translation>
+        <translation>32ビット</translation>
     </message>
     <message>
         <source>64位</source>
-        <translation>64bit</translation>
+        <translation>64ビット</translation>
     </message>
     <message>
         <source>设置整数位数</source>
@@ -185,7 +185,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>接続がタイムアウトしました。ネットワーク接続を確認して、もう一度お試しください。</translation>
+        <translation>サーバーに接続できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -258,19 +258,19 @@ with the given filename extension.</source>
     <name>OtherFormats</name>
     <message>
         <source>Decimal</source>
-        <translation>10進</translation>
+        <translation>10進数</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>16進</translation>
+        <translation>16進数</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation>8進</translation>
+        <translation>8進数</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation>2進</translation>
+        <translation>2進数</translation>
     </message>
     <message>
         <source>Character</source>

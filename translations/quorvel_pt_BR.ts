@@ -103,7 +103,7 @@ with the given filename extension.</source>
     <name>CQuorvelDlg</name>
     <message>
         <source>Integer Width...</source>
-        <translation>Largura dos inteiros...</translation>
+        <translation>Tamanho dos inteiros...</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -119,11 +119,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Valor:</translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Copiar o resultado para a área de transferência</translation>
+        <translation>Copiar o resultado para a área de transferência após calcular</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
@@ -150,7 +150,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>整数位数</source>
-        <translation>Largura dos inteiros</translation>
+        <translation>Tamanho dos inteiros</translation>
     </message>
     <message>
         <source>32位</source>
@@ -162,7 +162,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>设置整数位数</source>
-        <translation>Largura dos inteiros</translation>
+        <translation>Escolher o tamanho dos inteiros</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Obtaining the latest version, please wait...</source>
-        <translation>Obtendo a versão mais recente, aguarde...</translation>
+        <translation>Verificando a versão mais recente, aguarde...</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -185,7 +185,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Tempo de conexão esgotado. Verifique sua conexão de rede e tente novamente.</translation>
+        <translation>Não foi possível acessar o servidor. Verifique sua conexão de rede e tente novamente.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -285,7 +285,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>A verificação de atualizações não conseguiu abrir sua janela.</translation>
+        <translation>Não foi possível abrir a janela de verificação de atualizações.</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>

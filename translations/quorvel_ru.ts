@@ -119,11 +119,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Ответ:</translation>
+        <translation>Результат:</translation>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Копировать результат в буфер обмена</translation>
+        <translation>Копировать результат в буфер обмена после вычисления</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
@@ -154,11 +154,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>32位</source>
-        <translation>32 бит</translation>
+        <translation>32 бита</translation>
     </message>
     <message>
         <source>64位</source>
-        <translation>64 бит</translation>
+        <translation>64 бита</translation>
     </message>
     <message>
         <source>设置整数位数</source>
@@ -185,7 +185,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>Время ожидания истекло. Проверьте подключение к сети и повторите попытку.</translation>
+        <translation>Не удалось подключиться к серверу. Проверьте подключение к сети и повторите попытку.</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -270,7 +270,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Binary</source>
-        <translation>Двоичн.</translation>
+        <translation>Двоич.</translation>
     </message>
     <message>
         <source>Character</source>
@@ -281,11 +281,11 @@ with the given filename extension.</source>
     <name>UpdateModule</name>
     <message>
         <source>The update check cannot start: its module %1 could not be loaded.</source>
-        <translation>Не удаётся запустить проверку обновлений: не загружается её модуль %1.</translation>
+        <translation>Не удаётся запустить проверку обновлений: не удалось загрузить модуль %1.</translation>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>Проверке обновлений не удалось открыть своё окно.</translation>
+        <translation>Не удалось открыть окно проверки обновлений.</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>

@@ -185,7 +185,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>连接超时！请检查网络连接后重试。</translation>
+        <translation>无法连接到服务器！请检查网络连接后重试。</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -281,11 +281,11 @@ with the given filename extension.</source>
     <name>UpdateModule</name>
     <message>
         <source>The update check cannot start: its module %1 could not be loaded.</source>
-        <translation>无法开始检查更新：无法加载其模块 %1。</translation>
+        <translation>无法启动更新检查：无法加载模块 %1。</translation>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>检查更新无法打开其窗口。</translation>
+        <translation>无法打开检查更新窗口。</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>

@@ -154,11 +154,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>32位</source>
-        <translation>32位元</translation>
+        <translation>32 位元</translation>
     </message>
     <message>
         <source>64位</source>
-        <translation>64位元</translation>
+        <translation>64 位元</translation>
     </message>
     <message>
         <source>设置整数位数</source>
@@ -185,7 +185,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Connection timed out! Please check your network connection and try again.</source>
-        <translation>連線逾時！請檢查網路連線後再試一次。</translation>
+        <translation>無法連線到伺服器！請檢查網路連線後再試一次。</translation>
     </message>
     <message>
         <source>The current program is the latest version, no update!</source>
@@ -281,11 +281,11 @@ with the given filename extension.</source>
     <name>UpdateModule</name>
     <message>
         <source>The update check cannot start: its module %1 could not be loaded.</source>
-        <translation>無法開始檢查更新：無法載入其模組 %1。</translation>
+        <translation>無法啟動更新檢查：無法載入模組 %1。</translation>
     </message>
     <message>
         <source>The update check could not run its dialog.</source>
-        <translation>檢查更新無法開啟其視窗。</translation>
+        <translation>無法開啟檢查更新視窗。</translation>
     </message>
     <message>
         <source>not an update module of this version of Quorvel (no %1)</source>

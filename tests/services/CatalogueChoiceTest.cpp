@@ -33,10 +33,11 @@ TEST_P(ChooseCatalogueTable, Chooses) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ChooseCatalogueTable,
     testing::Values(
-        // No language at all: the program's own texts, not even English.
-        ChoiceCase{"NothingSet", {}, kShipped, ""}, ChoiceCase{"CLocale", {"C"}, kShipped, ""},
-        ChoiceCase{"PosixLocale", {"POSIX"}, kShipped, ""},
-        ChoiceCase{"CWithCodeset", {"C.UTF-8"}, kShipped, ""},
+        // No language at all: English, not the program's own texts, which are partly Chinese.
+        ChoiceCase{"NothingSet", {}, kShipped, "en"}, ChoiceCase{"CLocale", {"C"}, kShipped, "en"},
+        ChoiceCase{"PosixLocale", {"POSIX"}, kShipped, "en"},
+        ChoiceCase{"CWithCodeset", {"C.UTF-8"}, kShipped, "en"},
+        ChoiceCase{"NoLanguageWithoutEnglish", {"C"}, {"de"}, ""},
         ChoiceCase{"German", {"de-DE", "de-Latn-DE", "de"}, kShipped, "de"},
         ChoiceCase{"SwissGermanTakesGerman", {"de-CH", "de-Latn-CH", "de"}, kShipped, "de"},
         ChoiceCase{"LocaleNameWithCodeset", {"fr_FR.UTF-8"}, kShipped, "fr"},
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Both Portuguese catalogues, listed Portugal first: the country decides, not the order.
         ChoiceCase{"PortugueseAloneIsBrazilian", {"pt"}, {"en", "pt_PT", "pt_BR"}, "pt_BR"},
         ChoiceCase{
-            "AngolaIsEuropean", {"pt-AO", "pt-Latn-AO", "pt"}, {"en", "pt_BR", "pt_PT"}, "pt_PT"},
+            "AngolaIsBrazilianAsItsLauncher", {"pt-AO", "pt"}, {"en", "pt_PT", "pt_BR"}, "pt_BR"},
         ChoiceCase{"NorwegianIsBokmal", {"no_NO.UTF-8"}, {"en", "nb", "nn"}, "nb"},
         ChoiceCase{"NynorskStaysNynorsk", {"nn-NO", "nn"}, {"en", "nb", "nn"}, "nn"},
         ChoiceCase{"FirstLanguageWithCatalogueWins", {"it", "ja", "de"}, kShipped, "ja"},
@@ -63,5 +64,41 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OtherLanguageGetsEnglish", {"it-IT", "it-Latn-IT", "it"}, kShipped, "en"},
         ChoiceCase{"NoEnglishToFallBackOn", {"it"}, {"de"}, ""},
         ChoiceCase{"AddedCatalogue", {"eo"}, {"de", "en", "eo"}, "eo"}));
+
+// The C library's order of the locale variables, and what counts as no language.
+struct MessagesLocaleCase {
+    const char* name;
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    bool isC;
+};
+
+void PrintTo(const MessagesLocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MessagesLocaleTable : public testing::TestWithParam<MessagesLocaleCase> {};
+
+TEST_P(MessagesLocaleTable, Decides) {
+    const MessagesLocaleCase& c = GetParam();
+    EXPECT_EQ(c.isC, MessagesLocaleIsC(c.lcAll, c.lcMessages, c.lang));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessagesLocaleTable,
+    testing::Values(MessagesLocaleCase{"NothingSet", nullptr, nullptr, nullptr, true},
+                    MessagesLocaleCase{"AllEmpty", "", "", "", true},
+                    MessagesLocaleCase{"LangC", nullptr, nullptr, "C", true},
+                    MessagesLocaleCase{"LangCUtf8", nullptr, nullptr, "C.UTF-8", true},
+                    MessagesLocaleCase{"LangPosix", nullptr, nullptr, "POSIX", true},
+                    MessagesLocaleCase{"LangGerman", nullptr, nullptr, "de_DE.UTF-8", false},
+                    MessagesLocaleCase{"LcAllCOverGerman", "C", "de_DE.UTF-8", "de_DE.UTF-8", true},
+                    MessagesLocaleCase{"LcMessagesCOverGerman", nullptr, "C", "de_DE.UTF-8", true},
+                    MessagesLocaleCase{"LcAllGermanOverC", "de_DE.UTF-8", "C", "C", false},
+                    MessagesLocaleCase{"EmptyLcAllSkipped", "", "ja_JP.UTF-8", "C", false},
+                    MessagesLocaleCase{"LangCWithGermanMessages", nullptr, "de_DE.UTF-8", "C",
+                                       false}),
+    [](const testing::TestParamInfo<MessagesLocaleCase>& info) { return info.param.name; });
 
 } // namespace

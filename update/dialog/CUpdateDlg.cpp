@@ -106,8 +106,12 @@ void CUpdateDlg::ShowDecision(const UpdateDecision& decision) {
         if (GetChildRectInParent(ClientArea(), m_btnCancel, cancelRect)) {
             const YesNoPositions placed =
                 PlaceYesNo(ClientArea()->width(), cancelRect.width(), cancelRect.top());
-            m_btnCancel->move(placed.noLeft, placed.top);
-            m_btnYes->move(placed.yesLeft, placed.top);
+            // Right to left, Yes stands right of the centre line and No left of it.
+            const auto left = [&](int x, const QWidget* button) {
+                return isRightToLeft() ? ClientArea()->width() - x - button->width() : x;
+            };
+            m_btnCancel->move(left(placed.noLeft, m_btnCancel), placed.top);
+            m_btnYes->move(left(placed.yesLeft, m_btnYes), placed.top);
         }
     }
     m_btnCancel->setText(Translated(decision.closeButton));
