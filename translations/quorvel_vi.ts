@@ -262,7 +262,7 @@ với phần mở rộng tên tệp này.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>Thập lục</translation>
+        <translation>Thập lục phân</translation>
     </message>
     <message>
         <source>Octal</source>
