@@ -107,7 +107,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Υπολόγισε</translation>
+        <translation>Υπολογίστε</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -123,11 +123,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Αντιγραφή στο πρόχειρο σε κάθε υπολογισμό</translation>
+        <translation>Αντιγραφή του αποτελέσματος στο πρόχειρο μετά τον υπολογισμό</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
-        <translation>Εμφάνιση σε άλλες μορφές</translation>
+        <translation>Εμφάνιση του αποτελέσματος σε άλλες μορφές</translation>
     </message>
     <message>
         <source>Results in other formats:</source>

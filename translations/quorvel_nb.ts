@@ -123,7 +123,7 @@ til det angitte filetternavnet.</translation>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Kopier resultatet til utklippstavlen ved beregning</translation>
+        <translation>Kopier resultatet til utklippstavlen etter beregning</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>

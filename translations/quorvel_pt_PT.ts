@@ -123,11 +123,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Copiar o resultado após cada cálculo</translation>
+        <translation>Copiar o resultado para a área de transferência após calcular</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
-        <translation>Mostrar noutros formatos</translation>
+        <translation>Mostrar o resultado noutros formatos</translation>
     </message>
     <message>
         <source>Results in other formats:</source>

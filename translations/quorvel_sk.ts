@@ -127,7 +127,7 @@ nie je priradená žiadna aplikácia.</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
-        <translation>Zobraziť v iných formátoch</translation>
+        <translation>Zobraziť výsledok v iných formátoch</translation>
     </message>
     <message>
         <source>Results in other formats:</source>

@@ -123,11 +123,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Copy the result to the clipboard after calculating</source>
-        <translation>Копіювати в буфер обміну після обчислення</translation>
+        <translation>Копіювати результат до буфера обміну після обчислення</translation>
     </message>
     <message>
         <source>Show the results of other formats</source>
-        <translation>Показувати в інших форматах</translation>
+        <translation>Показувати результат в інших форматах</translation>
     </message>
     <message>
         <source>Results in other formats:</source>
