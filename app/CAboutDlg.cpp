@@ -33,6 +33,8 @@ QWidget* CAboutDlg::CreateControl(const ControlTemplate& control, QWidget* paren
     const WebAddresses addresses = ReadWebAddresses(AppFilePath(kConfigFileName));
     m_link.setParent(parent);
     m_link.setText(QString::fromStdString(addresses.siteUrl));
+    // An address reads left to right in every language.
+    m_link.setLayoutDirection(Qt::LeftToRight);
     m_link.setAlignment(CHyperLink::AlignmentFromStyle(control.style));
     UseDefaultStaticColouring(m_link);
     return &m_link;

@@ -247,6 +247,9 @@ Qt::Alignment CHyperLink::AlignmentFromStyle(unsigned templateStyle) {
 
 void CHyperLink::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // The painter starts in the application's direction; the link's own decides how its text
+    // reads (an address left to right, also in a mirrored window).
+    painter.setLayoutDirection(layoutDirection());
     // The hover look follows the pointer's enter and leave events. The global cursor position
     // is no guide: on Wayland it is where the last motion was, and a pointer that enters or
     // leaves in one step has made no motion over the link.

@@ -54,6 +54,17 @@ int MeasureTextWidth(const QString& text) {
     return QFontMetrics(MenuTextFont()).horizontalAdvance(text);
 }
 
+// A part of an item, placed as drawn left to right; in a right-to-left menu its mirror image
+// within the item, so the image strip stands at the right and the text ends left of it.
+QRect InItem(const QPainter& dc, const QRect& rcItem, const QRect& part) {
+    if (dc.layoutDirection() != Qt::RightToLeft) {
+        return part;
+    }
+    const int offset = part.left() - rcItem.left();
+    return {rcItem.left() + rcItem.width() - offset - part.width(), part.top(), part.width(),
+            part.height()};
+}
+
 void DrawEmbossedText(QPainter& dc, const QRect& rect, int flags, const QString& text) {
     dc.setPen(kEmbossLight);
     dc.drawText(rect.translated(1, 1), flags, text);
@@ -417,8 +428,10 @@ void CMenuEx::DrawItem(const DrawItemRecord& record) {
 
 void CMenuEx::DrawBackground(QPainter& dc, const QRect& rcItem, const DrawItemRecord&) const {
     dc.fillRect(rcItem, m_crBack);
-    dc.fillRect(QRect(rcItem.left(), rcItem.top(), m_sizeImage.width() + 2, rcItem.height()),
-                m_crStrip);
+    dc.fillRect(
+        InItem(dc, rcItem,
+               QRect(rcItem.left(), rcItem.top(), m_sizeImage.width() + 2, rcItem.height())),
+        m_crStrip);
 }
 
 void CMenuEx::DrawSelection(QPainter& dc, const QRect& rcItem, const DrawItemRecord& record) const {
@@ -436,13 +449,15 @@ void CMenuEx::DrawItemText(QPainter& dc, const QRect& rcItem, const DrawItemReco
     const int top = rcItem.top();
     const int height = rcItem.height();
     if (entry.nID == 0) {
-        dc.fillRect(QRect(left, top + height / 2 - 1, right - left, 1), kSeparatorColor);
+        dc.fillRect(InItem(dc, rcItem, QRect(left, top + height / 2 - 1, right - left, 1)),
+                    kSeparatorColor);
         return;
     }
     const int textHeight = QFontMetrics(dc.font()).height();
     const int textTop = top + (height - textHeight) / 2;
     // The text starts at the top of its box, which reaches down to the item's bottom.
-    const QRect box(left, textTop, right - left, top + height - textTop);
+    const QRect box =
+        InItem(dc, rcItem, QRect(left, textTop, right - left, top + height - textTop));
     if ((record.itemState & ODS_GRAYED) != 0) {
         DrawEmbossedText(dc, box, kTextFlags, entry.strText);
         return;
@@ -453,7 +468,8 @@ void CMenuEx::DrawItemText(QPainter& dc, const QRect& rcItem, const DrawItemReco
 
 void CMenuEx::DrawItemImage(QPainter& dc, const QRect& rcItem, const DrawItemRecord& record) const {
     const tagMENUITEM& entry = *record.itemData;
-    const QPoint origin = rcItem.topLeft() + QPoint(1, 1);
+    const QPoint origin =
+        InItem(dc, rcItem, QRect(rcItem.topLeft() + QPoint(1, 1), m_sizeImage)).topLeft();
     if ((record.itemState & ODS_CHECKED) != 0) {
         const QRect box(origin, m_sizeImage);
         DrawFramedBox(dc, box, m_crFrame, m_crFill);

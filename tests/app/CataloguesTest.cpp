@@ -1,6 +1,7 @@
-// Every catalogue in every window: each text a window shows is the catalogue's translation, and
-// it fits its control at the control's font, measured with the toolkit's font metrics on the real
-// widgets. The row without a catalogue is the program as it speaks with no language set.
+// Every catalogue in every window: each text a window shows is the catalogue's translation, it
+// fits its control at the control's font, measured with the toolkit's font metrics on the real
+// widgets, and no two controls of a window overlap. The catalogues are the ones the build
+// compiles, whatever their number; the row without a catalogue is the program's texts as written.
 #include "app/ProgramCatalogues.h"
 
 #include "app/CAboutDlg.h"
@@ -15,8 +16,10 @@
 #include "update/dialog/CUpdateDlg.h"
 
 #include <QCheckBox>
-#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -38,6 +42,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -146,6 +151,73 @@ Fit FitOf(const QWidget& widget, const QString& text) {
     return {width, widget.width()};
 }
 
+// The names of the catalogues the build compiles ("de", "pt_BR", ...), and "" for none.
+std::vector<std::string> CatalogueNames() {
+    std::vector<std::string> names{""};
+    const QStringList listed = QStringLiteral(QUORVEL_CATALOGUE_NAMES).split(QLatin1Char(','));
+    for (const QString& name : listed) {
+        if (!name.isEmpty()) {
+            names.push_back(name.toStdString());
+        }
+    }
+    return names;
+}
+
+const std::vector<std::string> kCatalogueNames = CatalogueNames();
+
+// The controls a dialog made from its template rows, each with its place in the client area.
+std::vector<std::pair<QWidget*, QRect>> TemplateControls(const CSimpleDlg& dialog) {
+    std::vector<std::pair<QWidget*, QRect>> controls;
+    QWidget* client = dialog.ClientArea();
+    for (QWidget* widget : client->findChildren<QWidget*>()) {
+        if (widget->property(CSimpleDlg::kTemplateRowProperty).isValid()) {
+            controls.emplace_back(widget,
+                                  QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()));
+        }
+    }
+    return controls;
+}
+
+QWidget* ControlOfRow(const CSimpleDlg& dialog, std::size_t row) {
+    for (const auto& [widget, place] : TemplateControls(dialog)) {
+        if (widget->property(CSimpleDlg::kTemplateRowProperty).toInt() == static_cast<int>(row)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// No two controls shown share a pixel, but for a group box and what it frames; every control
+// lies within the width of the client area (a collapsed window leaves some below its edge).
+void ExpectNoOverlap(const CSimpleDlg& dialog) {
+    const auto controls = TemplateControls(dialog);
+    const int clientWidth = dialog.ClientArea()->width();
+    const auto name = [](const QWidget* widget) {
+        return widget->objectName().isEmpty() ? std::string(widget->metaObject()->className())
+                                              : widget->objectName().toStdString();
+    };
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+        const auto& [first, firstPlace] = controls[a];
+        if (first->isHidden()) {
+            continue;
+        }
+        EXPECT_TRUE(firstPlace.left() >= 0 && firstPlace.x() + firstPlace.width() <= clientWidth)
+            << name(first) << " leaves the window";
+        for (std::size_t b = a + 1; b < controls.size(); ++b) {
+            const auto& [second, secondPlace] = controls[b];
+            const bool framed = (qobject_cast<const QGroupBox*>(first) != nullptr &&
+                                 firstPlace.contains(secondPlace)) ||
+                                (qobject_cast<const QGroupBox*>(second) != nullptr &&
+                                 secondPlace.contains(firstPlace));
+            if (second->isHidden() || framed) {
+                continue;
+            }
+            EXPECT_FALSE(firstPlace.intersects(secondPlace))
+                << name(first) << " and " << name(second) << " overlap";
+        }
+    }
+}
+
 using Param = std::tuple<std::string, Window>;
 
 class Catalogues : public testing::TestWithParam<Param> {
@@ -207,23 +279,18 @@ protected:
         ASSERT_NE(dialogTemplate, nullptr);
         // Radio buttons sit inside the group box that frames them, so every level is searched;
         // a control comes before the widgets inside it.
-        const QWidget* client = dialog.ClientArea();
-        const QList<QWidget*> controls = client->findChildren<QWidget*>();
-        for (const ControlTemplate& control : dialogTemplate->controls) {
+        for (std::size_t row = 0; row < dialogTemplate->controls.size(); ++row) {
+            const ControlTemplate& control = dialogTemplate->controls[row];
             if (*control.text == '\0' ||
                 std::find(filledIn.begin(), filledIn.end(), control.id) != filledIn.end()) {
                 continue;
             }
-            // The control made from the row is the one at the row's place.
-            const QPoint place =
-                dialog.MapDialogRect(control.x, control.y, control.cx, control.cy).topLeft();
-            const auto found = std::find_if(controls.begin(), controls.end(), [&](QWidget* widget) {
-                return widget->mapTo(client, QPoint(0, 0)) == place;
-            });
-            const QWidget* widget = found != controls.end() ? *found : nullptr;
+            const QWidget* widget = ControlOfRow(dialog, row);
+            ASSERT_NE(widget, nullptr) << control.text;
             ExpectFits(QString::fromUtf8(control.text), widget,
                        Expected(dialogTemplate->textContext, control.text), ShownText(*widget));
         }
+        ExpectNoOverlap(dialog);
     }
 
     static int TemplateIdOf(const CSimpleDlg& dialog) {
@@ -480,35 +547,277 @@ TEST_P(Catalogues, ShowTheirTextsAndEachFits) {
 }
 
 std::string ParamName(const testing::TestParamInfo<Param>& info) {
-    const std::string language = std::get<0>(info.param);
+    const std::string& language = std::get<0>(info.param);
     return (language.empty() ? std::string("NoLanguage") : language) + "_" +
            WindowName(std::get<1>(info.param));
 }
 
-// Every catalogue of the sources, so that a language added is walked without a word here, and
-// none at all. A catalogue the build did not compile fails its rows when it is installed.
-std::vector<std::string> Languages() {
-    std::vector<std::string> languages{""};
-    const QString prefix = QStringLiteral("quorvel_");
-    const QString suffix = QStringLiteral(".ts");
-    const QStringList files =
-        QDir(QStringLiteral(QUORVEL_SOURCE_CATALOGUE_DIR))
-            .entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        languages.push_back(
-            file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
-    }
-    return languages;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, Catalogues,
-    testing::Combine(testing::ValuesIn(Languages()),
+    testing::Combine(testing::ValuesIn(kCatalogueNames),
                      testing::Values(Window::MainCollapsed, Window::MainExpanded, Window::HelpMenu,
                                      Window::ContextMenu, Window::AboutBox, Window::BitWidth,
                                      Window::UpdateChecking, Window::UpdateConnectionFailed,
                                      Window::UpdateUpToDate, Window::UpdateNewVersion,
                                      Window::LinkFailureBox)),
     ParamName);
+
+// The English windows keep the template's layout to the pixel: every control where its row puts
+// it, in dialog units mapped with the dialog's font, and the window as wide as the template. A
+// combo box is as tall as its font needs and the icon is 32 pixels square, so of those only the
+// place (and the combo box's width) count.
+enum class Measure { Whole, NoHeight, PlaceOnly };
+
+struct PlacedRow {
+    const char* what;
+    std::size_t row;
+    int x, y, cx, cy;
+    Measure measure = Measure::Whole;
+};
+
+struct EnglishLayoutCase {
+    const char* name;
+    int templateId;
+    int cx, cy;
+    std::vector<PlacedRow> rows;
+};
+
+void PrintTo(const EnglishLayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EnglishLayout : public testing::TestWithParam<EnglishLayoutCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", m_dir.path().toUtf8().constData());
+        ASSERT_EQ(QStringLiteral("en"),
+                  m_catalogues.Install({QStringLiteral("C")},
+                                       {QStringLiteral(QUORVEL_CATALOGUE_DIR)}, QString()));
+    }
+    void TearDown() override { g_szAppDir[0] = '\0'; }
+
+    void Check(const CSimpleDlg& dialog, bool checkHeight) {
+        const EnglishLayoutCase& c = GetParam();
+        const QRect client = dialog.MapDialogRect(0, 0, c.cx, c.cy);
+        EXPECT_EQ(dialog.ClientArea()->width(), client.width());
+        if (checkHeight) {
+            EXPECT_EQ(dialog.ClientArea()->height(), client.height());
+        }
+        for (const PlacedRow& row : c.rows) {
+            const QWidget* widget = ControlOfRow(dialog, row.row);
+            ASSERT_NE(widget, nullptr) << row.what;
+            const QRect expected = dialog.MapDialogRect(row.x, row.y, row.cx, row.cy);
+            const QRect shown(widget->mapTo(dialog.ClientArea(), QPoint(0, 0)), widget->size());
+            EXPECT_EQ(shown.topLeft(), expected.topLeft()) << row.what;
+            if (row.measure != Measure::PlaceOnly) {
+                EXPECT_EQ(shown.width(), expected.width()) << row.what;
+            }
+            if (row.measure == Measure::Whole) {
+                EXPECT_EQ(shown.height(), expected.height()) << row.what;
+            }
+        }
+    }
+
+    QTemporaryDir m_dir;
+    ProgramCatalogues m_catalogues;
+};
+
+TEST_P(EnglishLayout, KeepsTheTemplatesPlaces) {
+    const EnglishLayoutCase& c = GetParam();
+    switch (c.templateId) {
+    case CAboutDlg::kTemplateId: {
+        CAboutDlg dialog;
+        ASSERT_TRUE(dialog.Create());
+        Check(dialog, true);
+        break;
+    }
+    case CQuorvelDlg::kTemplateId: {
+        // Collapsed, the window's height is not the template's.
+        CQuorvelDlg dialog;
+        ASSERT_TRUE(dialog.Create());
+        Check(dialog, false);
+        break;
+    }
+    case CSetBitDlg::kTemplateId: {
+        CSetBitDlg dialog;
+        ASSERT_TRUE(dialog.Create());
+        Check(dialog, true);
+        break;
+    }
+    default: {
+        WebAddresses addresses;
+        addresses.updateUrl = ClosedPortUrl();
+        auto token = std::make_shared<int>(0);
+        const std::weak_ptr<int> workerToken = token;
+        FetchOptions options;
+        options.cancelled = [token] { return false; };
+        token.reset();
+        {
+            CUpdateDlg dialog(
+                addresses, [](const std::string&) { return 42; }, nullptr, std::move(options));
+            ASSERT_TRUE(dialog.Create());
+            Check(dialog, true);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return workerToken.expired(); }, kWait));
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnglishLayout,
+    testing::Values(EnglishLayoutCase{"AboutBox",
+                                      CAboutDlg::kTemplateId,
+                                      235,
+                                      72,
+                                      {{"icon", 0, 11, 17, 20, 20, Measure::PlaceOnly},
+                                       {"copyright", 2, 40, 26, 119, 8},
+                                       {"OK", 3, 178, 7, 50, 16}}},
+                    EnglishLayoutCase{"MainWindow",
+                                      CQuorvelDlg::kTemplateId,
+                                      275,
+                                      187,
+                                      {{"expression", 0, 12, 12, 249, 100, Measure::NoHeight},
+                                       {"Calculate", 1, 76, 59, 50, 16},
+                                       {"Exit", 2, 148, 59, 50, 16},
+                                       {"Expression group", 3, 7, 2, 260, 29},
+                                       {"Result label", 4, 6, 41, 28, 11},
+                                       {"result", 5, 39, 38, 222, 14},
+                                       {"copy option", 6, 7, 82, 183, 8},
+                                       {"formats option", 7, 7, 96, 135, 8},
+                                       {"formats label", 8, 7, 112, 86, 10},
+                                       {"formats", 9, 7, 125, 260, 55}}},
+                    EnglishLayoutCase{"BitWidth",
+                                      CSetBitDlg::kTemplateId,
+                                      186,
+                                      95,
+                                      {{"OK", 0, 32, 69, 50, 16},
+                                       {"Cancel", 1, 104, 69, 50, 16},
+                                       {"group", 2, 19, 3, 147, 59},
+                                       {"32-bit", 3, 74, 20, 36, 10},
+                                       {"64-bit", 4, 74, 38, 36, 10}}},
+                    EnglishLayoutCase{"UpdateCheck",
+                                      106,
+                                      247,
+                                      89,
+                                      {{"Yes", 0, 33, 58, 50, 14},
+                                       {"close", 1, 98, 58, 50, 14},
+                                       {"message", 2, 24, 19, 198, 22}}}),
+    [](const testing::TestParamInfo<EnglishLayoutCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// Arabic, Hebrew and Persian: the windows are the mirror image of the left-to-right ones, while
+// what is typed and what is computed still reads left to right. A language without a catalogue
+// of its own yet is tried with the English texts under its name: the direction comes from the
+// language, not from the catalogue.
+class RightToLeft : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", m_dir.path().toUtf8().constData());
+        const QString language = QString::fromUtf8(GetParam());
+        const QString name = QStringLiteral("quorvel_%1.qm").arg(language);
+        QString folder = QStringLiteral(QUORVEL_CATALOGUE_DIR);
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + name)) {
+            folder = m_dir.path();
+            ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_CATALOGUE_DIR "/quorvel_en.qm"),
+                                    folder + QLatin1Char('/') + name));
+        }
+        ASSERT_EQ(language, m_catalogues.Install({language}, {folder}, QString()));
+    }
+    void TearDown() override { g_szAppDir[0] = '\0'; }
+
+    QTemporaryDir m_dir;
+    ProgramCatalogues m_catalogues;
+};
+
+// Where a caret stands at the text's start and at its end: left to right, the end is further
+// right.
+template <typename Edit> std::pair<int, int> CaretEnds(Edit* edit, const QString& text) {
+    edit->setFocus();
+    if constexpr (std::is_same_v<Edit, QPlainTextEdit>) {
+        edit->setPlainText(text);
+        QTextCursor cursor = edit->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        edit->setTextCursor(cursor);
+        const int start = edit->cursorRect().x();
+        cursor.movePosition(QTextCursor::EndOfLine);
+        edit->setTextCursor(cursor);
+        return {start, edit->cursorRect().x()};
+    } else {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        edit->setCursorPosition(static_cast<int>(text.size()));
+        return {start, edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x()};
+    }
+}
+
+TEST_P(RightToLeft, MirrorsTheWindowButNotTheNumbers) {
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    CQuorvelDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QWidget* client = dialog.ClientArea();
+    const auto place = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
+    };
+    auto* combo = dialog.GetDlgItemAs<CSmartCombo>(IDC_EXPRESSION);
+    auto* result = dialog.GetDlgItemAs<QLineEdit>(IDC_RESULT);
+    auto* formats = dialog.GetDlgItemAs<QPlainTextEdit>(IDC_OTHER_FORMATS);
+    const QWidget* label = ControlOfRow(dialog, 4);
+    const QWidget* copy = dialog.GetDlgItem(IDC_COPY_RESULT);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(formats, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(copy, nullptr);
+
+    // The label stands right of its box, the options start at the right margin, where the
+    // left-to-right ones start at the left.
+    EXPECT_GE(place(label).left(), place(result).x() + place(result).width());
+    const QRect optionLtr = dialog.MapDialogRect(7, 82, 183, 8);
+    EXPECT_EQ(place(copy).x() + place(copy).width(), client->width() - optionLtr.x());
+    ExpectNoOverlap(dialog);
+
+    // The drop-down button at the box's left end: the edit field leaves more room to its left.
+    const QRect field = combo->lineEdit()->geometry();
+    EXPECT_GT(field.x(), combo->width() - (field.x() + field.width()));
+
+    // The menu bar starts at the right.
+    auto* bar = qobject_cast<QMenuBar*>(dialog.Menu().GetSafeHmenu());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->actions().isEmpty());
+    const QRect help = bar->actionGeometry(bar->actions().front());
+    EXPECT_GT(help.x(), bar->width() - (help.x() + help.width()));
+
+    // What is typed, the result and the other formats read left to right.
+    for (const auto& [what, ends] :
+         {std::pair{"expression", CaretEnds(combo->lineEdit(), QStringLiteral("12+34"))},
+          std::pair{"result", CaretEnds(result, QStringLiteral("46"))},
+          std::pair{"formats", CaretEnds(formats, QStringLiteral("Hex\t: 0x2E"))}}) {
+        EXPECT_LT(ends.first, ends.second) << what;
+    }
+}
+
+TEST_P(RightToLeft, KeepsTheAboutBoxAddressLeftToRight) {
+    CAboutDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    const QWidget* link = dialog.GetDlgItem(IDC_LINK);
+    const QWidget* icon = ControlOfRow(dialog, 0);
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(link->layoutDirection(), Qt::LeftToRight);
+    // The icon, left of the texts left to right, stands right of them.
+    EXPECT_GT(icon->x(), link->x() + link->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RightToLeft, testing::Values("ar", "he", "fa"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

@@ -94,10 +94,12 @@ protected:
     }
 
     QImage Draw(const tagMENUITEM& entry, unsigned state, QRect rect, int textHeight = 13,
-                unsigned ctlType = ODT_MENU) {
+                unsigned ctlType = ODT_MENU, Qt::LayoutDirection direction = Qt::LeftToRight) {
         QImage image(rect.width() + 4, rect.height() + 4, QImage::Format_RGB32);
         image.fill(kUntouched);
         QPainter painter(&image);
+        // A menu's painter takes the menu's direction.
+        painter.setLayoutDirection(direction);
         painter.setFont(FontOfHeight(textHeight));
         DrawItemRecord record;
         record.CtlType = ctlType;
@@ -402,6 +404,30 @@ TEST_F(DrawItemTest, CheckMarkInsideTheBox) {
 }
 
 // The colour setters of a menu bar reach the popup that draws the items.
+// Right to left, the item is its mirror image: the image strip and the image at the right, the
+// text ending as far left of the strip as it starts right of it left to right (at 70 for 30);
+// the glyphs themselves are not mirrored.
+TEST_F(DrawItemTest, RightToLeftMirrorsTheItem) {
+    const QRect rect(0, 0, 100, 20);
+    const QImage image = Draw(Entry(7, QStringLiteral("Help"), 7, Lists::Normal), 0, rect, 13,
+                              ODT_MENU, Qt::RightToLeft);
+    EXPECT_EQ(image.pixelColor(0, 0), kBack);
+    EXPECT_EQ(image.pixelColor(77, 10), kBack);
+    EXPECT_EQ(image.pixelColor(78, 0), kStrip);
+    EXPECT_EQ(InkBounds(image, ImageColor(0, 7)), QRect(79, 1, 20, 20));
+    const QRect text = InkBounds(image, kNormalText);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_LE(text.x() + text.width(), 70);
+    EXPECT_GE(text.x() + text.width(), 66);
+    // Left to right the same item reads from the strip's other side.
+    const QImage leftToRight = Draw(Entry(7, QStringLiteral("Help"), 7, Lists::Normal), 0, rect);
+    EXPECT_EQ(InkBounds(leftToRight, ImageColor(0, 7)), QRect(1, 1, 20, 20));
+    const QRect leftToRightText = InkBounds(leftToRight, kNormalText);
+    EXPECT_GE(leftToRightText.x(), 30);
+    EXPECT_LE(leftToRightText.x(), 34);
+    EXPECT_EQ(leftToRightText.height(), text.height());
+}
+
 TEST(DrawItemColours, SettersRecolourTheWholeTree) {
     CMenuEx bar;
     ASSERT_TRUE(bar.LoadMenu(IDR_MAIN_MENU));

@@ -116,7 +116,7 @@ class DarkDesktop(unittest.TestCase):
         regions.append(("expression text", self.inset(self.extents(field), 2)))
         for role, name in (("label", "Result:"), ("label", "Results in other formats:"),
                            ("push button", "Calculate"), ("push button", "Exit"),
-                           ("menu item", "Help(H)")):
+                           ("menu item", "Help")):
             regions.append(self.region_of(main, role, name))
         for name in ("Copy the result to the clipboard after calculating",
                      "Show the results of other formats"):
@@ -128,7 +128,7 @@ class DarkDesktop(unittest.TestCase):
         # The owner-drawn Help popup: its texts begin 30 pixels into each item.
         popup = self.open_help_popup(main)
         regions = []
-        for name in ("About", "Update", "Help"):
+        for name in ("About", "Check for Updates", "Help"):
             x, y, width, height = self.extents(self.find(popup, "menu item", name))
             regions.append(("menu item " + name, (x + 28, y + 2, width - 30, height - 4)))
         failures += self.unreadable(regions)
@@ -137,17 +137,17 @@ class DarkDesktop(unittest.TestCase):
         # The bit-width dialog.
         self.focus(field)
         session.keys("ctrl+b")
-        bits = self.find(app, "dialog", "设置整数位数")
+        bits = self.find(app, "dialog", "Set Integer Width")
         regions = [self.region_of(bits, "push button", "OK"),
                    self.region_of(bits, "push button", "Cancel")]
-        for name in ("32位", "64位"):
+        for name in ("32-bit", "64-bit"):
             regions.append(self.region_beside_indicator(bits, "radio button", name))
-        x, y, width, height = self.extents(self.find(bits, "panel", "整数位数"))
-        first = self.extents(self.find(bits, "radio button", "32位"))
-        regions.append(("group box title 整数位数", (x, y, width // 2, first[1] - y - 1)))
+        x, y, width, height = self.extents(self.find(bits, "panel", "Integer width"))
+        first = self.extents(self.find(bits, "radio button", "32-bit"))
+        regions.append(("group box title Integer width", (x, y, width // 2, first[1] - y - 1)))
         failures += self.unreadable(regions)
         session.keys("Escape")
-        wait_for(lambda: self.find_in(app, "dialog", "设置整数位数") is None, "the dialog to close")
+        wait_for(lambda: self.find_in(app, "dialog", "Set Integer Width") is None, "the dialog to close")
 
         # The about box, and the message box of its link.
         self.open_help_popup(main)

@@ -2,7 +2,8 @@
 
 Under LANG=de_DE.UTF-8 and zh_CN.UTF-8 the window manager's titles (read back with xprop) and
 the result box's message for a missing bracket (read through AT-SPI) are the catalogue's; with
-no language set they are the program's own texts. A pseudo-language catalogue that the test
+no language set (C, C.UTF-8, POSIX or nothing, whatever LANGUAGE says) they are English, and the
+program's own Chinese texts are what zh_CN shows. A pseudo-language catalogue that the test
 makes itself from the English catalogue's source texts, each wrapped in marks and made a third
 longer, is dropped into translations/ beside the binary; a walk of every window through AT-SPI
 then finds any text that escaped translation: one without the marks.
@@ -24,7 +25,7 @@ MODULE = os.environ.get("QUORVEL_UPDATE_MODULE", "")
 LRELEASE = os.environ.get("QUORVEL_LRELEASE", "")
 ENGLISH = os.environ.get("QUORVEL_ENGLISH_CATALOGUE", "")
 OPEN, CLOSE = "\u27e6", "\u27e7"
-UNSET = {"LANG": None}
+UNSET = {"LANG": None, "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None}
 
 
 SESSION = None
@@ -138,8 +139,19 @@ class RealLanguages(unittest.TestCase):
     def test_simplified_chinese(self):
         self.check({"LANG": "zh_CN.UTF-8"}, "计算器", "设置整数位数", "缺少')'")
 
-    def test_no_language_keeps_the_programs_own_texts(self):
-        self.check(UNSET, "Calculator", "设置整数位数", "缺少')'")
+    def test_no_language_is_english(self):
+        for name, environment in [
+                ("unset", UNSET),
+                ("C", dict(UNSET, LANG="C")),
+                ("C.UTF-8", dict(UNSET, LANG="C.UTF-8")),
+                ("POSIX", dict(UNSET, LANG="POSIX")),
+                # gettext ignores LANGUAGE where the messages' locale is C, and so does the program.
+                ("LANGUAGE under LC_ALL=C", dict(UNSET, LANG="de_DE.UTF-8", LC_ALL="C",
+                                                 LANGUAGE="de")),
+                ("LANGUAGE under LC_MESSAGES=C", dict(UNSET, LANG="C", LC_MESSAGES="C",
+                                                      LANGUAGE="de"))]:
+            with self.subTest(name):
+                self.check(environment, "Calculator", "Set Integer Width", "Missing ')'")
 
 
 def make_pseudo_catalogue(folder):
@@ -153,7 +165,7 @@ def make_pseudo_catalogue(folder):
         translation = message.find("translation")
         translation.text = OPEN + source + "~" * math.ceil(len(source) / 3) + CLOSE
         translation.attrib.pop("type", None)
-    os.makedirs(os.path.join(folder, "translations"))
+    os.makedirs(os.path.join(folder, "translations"), exist_ok=True)
     source_path = os.path.join(folder, "pseudo.ts")
     tree.write(source_path, encoding="utf-8", xml_declaration=True)
     subprocess.run([LRELEASE, "-silent", source_path, "-qm",
@@ -179,7 +191,7 @@ class PseudoLanguage(unittest.TestCase):
             with open(os.path.join(session.program_dir, "config.ini"), "w") as config:
                 config.write("[Web]\r\nUpdateUrl=http://127.0.0.1:9/version.txt\r\n")
 
-        cls.calculator = Calculator({"LANG": "C.UTF-8", "LANGUAGE": "eo"}, prepare)
+        cls.calculator = Calculator({"LANG": "en_US.UTF-8", "LANGUAGE": "eo"}, prepare)
         cls.addClassCleanup(cls.calculator.close)
 
     def texts(self, root):
@@ -301,6 +313,72 @@ class PseudoLanguage(unittest.TestCase):
         popup = calculator.find(menu, "popup menu", calculator.showing, "the Help popup")
         items = [a for a in walk(popup) if a.getRoleName() == "menu item"]
         calculator.press(items[index], "Press")
+
+
+class RightToLeft(unittest.TestCase):
+    """Under Arabic, Hebrew and Persian the window is mirrored, and what is typed is not. A
+    language whose catalogue has not come yet is tried with the English texts under its name:
+    the direction comes from the language."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not LRELEASE or not os.path.exists(LRELEASE):
+            raise unittest.SkipTest("needs lrelease for the stand-in catalogues")
+
+    def start(self, locale):
+        language = locale.split("_")[0]
+        catalogues = os.path.dirname(ENGLISH)
+        stand_in = []
+
+        def prepare(session):
+            if os.path.exists(os.path.join(catalogues, "quorvel_%s.ts" % language)):
+                return
+            folder = os.path.join(session.program_dir, "translations")
+            os.makedirs(folder, exist_ok=True)
+            path = os.path.join(folder, "quorvel_%s.qm" % language)
+            subprocess.run([LRELEASE, "-silent", ENGLISH, "-qm", path], check=True)
+            stand_in.append(path)
+
+        calculator = Calculator(dict(UNSET, LANG=locale + ".UTF-8"), prepare)
+        self.addCleanup(lambda: [os.remove(path) for path in stand_in])
+        self.addCleanup(calculator.close)
+        return calculator
+
+    @staticmethod
+    def extents(calculator, accessible):
+        box = accessible.queryComponent().getExtents(calculator.pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def test_mirrored_window_and_left_to_right_numbers(self):
+        for locale in ("ar_EG", "he_IL", "fa_IR"):
+            with self.subTest(locale):
+                calculator = self.start(locale)
+                main = calculator.main
+                window_x, _, window_width, _ = self.extents(calculator, main)
+                result = calculator.find(main, "text", lambda a: a.getState().contains(
+                    calculator.pyatspi.STATE_READ_ONLY) and calculator.showing(a)
+                    and "\t" not in calculator.text_of(a), "the result box")
+                box_x, box_y, box_width, box_height = self.extents(calculator, result)
+                # The result's label: the label on the box's row.
+                label = calculator.find(main, "label", lambda a: calculator.showing(a) and abs(
+                    (self.extents(calculator, a)[1] + self.extents(calculator, a)[3] // 2)
+                    - (box_y + box_height // 2)) < box_height, "the result's label")
+                self.assertGreaterEqual(self.extents(calculator, label)[0], box_x + box_width,
+                                        "the label stands right of its box")
+                bar = calculator.find(main, "menu bar")
+                item_x, _, item_width, _ = self.extents(calculator, bar.getChildAtIndex(0))
+                self.assertGreater(item_x - window_x, window_x + window_width - item_x - item_width,
+                                   "the menu bar starts at the right")
+                field = calculator.find(main, "text", lambda a: a.getState().contains(
+                    calculator.pyatspi.STATE_EDITABLE), "the expression box")
+                field.queryComponent().grabFocus()
+                field.queryEditableText().setTextContents("12+34")
+                text = field.queryText()
+                wait_for(lambda: text.characterCount == 5, "the typed expression")
+                first = text.getCharacterExtents(0, calculator.pyatspi.DESKTOP_COORDS)
+                last = text.getCharacterExtents(4, calculator.pyatspi.DESKTOP_COORDS)
+                self.assertLess(first[0], last[0], "the expression reads left to right")
+                calculator.close()
 
 
 if __name__ == "__main__":

@@ -122,14 +122,14 @@ class ScreenReader(unittest.TestCase):
 
     def test_3_help_menu_and_the_about_link_through_their_actions(self):
         pyatspi = self.pyatspi
-        help_menu = self.find(self.main, "menu item", "Help(H)")
+        help_menu = self.find(self.main, "menu item", "Help")
         self.press(help_menu, "ShowMenu")
         popup = wait_for(lambda: next(
             (child for child in walk(help_menu) if child.getRoleName() == "popup menu"
              and self.has(child, pyatspi.STATE_SHOWING)), None), "the Help popup")
         items = [(child.getRoleName(), child.name) for child in walk(popup)
                  if child is not popup]
-        self.assertEqual(items, [("menu item", "About"), ("menu item", "Update"),
+        self.assertEqual(items, [("menu item", "About"), ("menu item", "Check for Updates"),
                                  ("menu item", "Help")])
 
         self.press(self.find(popup, "menu item", "About"), "Press")
@@ -156,19 +156,19 @@ class ScreenReader(unittest.TestCase):
         self.session.click(box.x + box.width // 2, box.y + box.height // 2)
         wait_for(lambda: self.has(field, pyatspi.STATE_FOCUSED), "the expression box's focus")
         self.session.keys("ctrl+b")
-        dialog = self.find(self.app, "dialog", "设置整数位数")
-        group = self.find(dialog, "panel", "整数位数")
+        dialog = self.find(self.app, "dialog", "Set Integer Width")
+        group = self.find(dialog, "panel", "Integer width")
         buttons = [(child.getRoleName(), child.name, self.has(child, pyatspi.STATE_CHECKED))
                    for child in walk(group) if child is not group]
-        self.assertEqual(buttons, [("radio button", "32位", False),
-                                   ("radio button", "64位", True)])
+        self.assertEqual(buttons, [("radio button", "32-bit", False),
+                                   ("radio button", "64-bit", True)])
         # Tab from OK lands on the checked button, which a reader then reads with its group.
-        checked = self.find(group, "radio button", "64位")
+        checked = self.find(group, "radio button", "64-bit")
         self.session.keys("Tab")
         wait_for(lambda: self.has(checked, pyatspi.STATE_FOCUSED), "the checked button's focus")
-        self.assertEqual(checked.parent.name, "整数位数")
+        self.assertEqual(checked.parent.name, "Integer width")
         self.session.keys("Escape")
-        wait_for(lambda: self.find_in(self.app, "dialog", "设置整数位数") is None,
+        wait_for(lambda: self.find_in(self.app, "dialog", "Set Integer Width") is None,
                  "the dialog to close")
 
     def test_5_exit_through_its_action(self):

@@ -273,7 +273,7 @@ class NativeWayland(unittest.TestCase):
         session.keys("-k", "Escape")
         wait_for(lambda: self.popup_box(self.main) is None, "the popup to close")
 
-        # "Help(H)" is the first thing on the menu bar, at the window's top left.
+        # "Help" is the first thing on the menu bar, at the window's top left.
         x, y, _, _ = area(session.settled_window("Calculator"))
         box = session.click(x + 20, y + 8, (lambda: self.popup_box(self.main),
                                             "the Help popup opened by the pointer"))
@@ -305,9 +305,9 @@ class NativeWayland(unittest.TestCase):
         session = self.session
         wait_for(lambda: session.window("Calculator")["focused"], "the main window's focus")
         session.press_until(["-M", "ctrl", "b", "-m", "ctrl"],
-                            lambda: session.window("设置整数位数"), "the width dialog")
+                            lambda: session.window("Set Integer Width"), "the width dialog")
         session.keep_screenshot("integer-width")
-        session.press_until(["-k", "Escape"], lambda: session.window("设置整数位数") is None,
+        session.press_until(["-k", "Escape"], lambda: session.window("Set Integer Width") is None,
                             "the width dialog to close")
 
     def test_6_esc_ends_the_program(self):
