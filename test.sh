@@ -48,7 +48,8 @@ echo "== update check under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BENCH=OFF -DQUORVEL_SANITIZE=thread \
     -DQUORVEL_WERROR=ON
 cmake --build build-tsan -j"$jobs" --target update_fetch_tests update_decision_tests \
-    update_worker_tests update_dialog_tests update_exit_probe update_module_tests quorvel_update_module
+    update_worker_tests update_dialog_tests update_exit_probe update_exit_tests update_module_tests \
+    quorvel_update_module
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan -R '^update_' --output-on-failure -j"$jobs"
 
 echo "== the update-check page names this version"

@@ -50,6 +50,20 @@ void BlockReader::Fill(InputBlock& block, std::size_t wanted) {
     }
 }
 
+void BlockReader::DropToLineEnd(InputBlock& block, std::size_t from) {
+    char* const begin = block.data.get();
+    const void* const feed = std::memchr(begin + from, '\n', block.size - from);
+    if (feed == nullptr) {
+        block.size = from;
+        return;
+    }
+    const std::size_t kept =
+        block.size - static_cast<std::size_t>(static_cast<const char*>(feed) - begin);
+    std::memmove(begin + from, feed, kept);
+    block.size = from + kept;
+    m_dropping = false;
+}
+
 bool BlockReader::Next(InputBlock& block) {
     block.size = 0;
     block.Append(m_carry);
@@ -57,7 +71,11 @@ bool BlockReader::Next(InputBlock& block) {
     std::size_t searched = 0; // no line feed lies before this
     std::size_t wanted = kBlockBytes;
     for (;;) {
+        const std::size_t filled = block.size;
         Fill(block, wanted);
+        if (m_dropping) {
+            DropToLineEnd(block, filled);
+        }
         const char* const begin = block.data.get();
         const char* lastFeed = nullptr;
         for (const char* p = begin + block.size; p != begin + searched;) {
@@ -75,7 +93,16 @@ bool BlockReader::Next(InputBlock& block) {
         if (m_atEnd) {
             return block.size > 0; // the last line, without a line feed
         }
-        // A line longer than a block: read on until it ends.
+        // A line longer than a block: read on until it ends. The expression ends at its first
+        // zero byte, so nothing behind one is kept: /dev/zero as the input, or a zero byte in
+        // front of gigabytes of junk, must not take all the memory there is.
+        if (!m_dropping) {
+            if (const void* const zero =
+                    std::memchr(begin + searched, '\0', block.size - searched)) {
+                block.size = static_cast<std::size_t>(static_cast<const char*>(zero) - begin) + 1;
+                m_dropping = true;
+            }
+        }
         searched = block.size;
         wanted = block.size + kBlockBytes;
     }

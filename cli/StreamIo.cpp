@@ -1,5 +1,8 @@
 #include "cli/StreamIo.h"
 
+#include "cli/StopSignals.h"
+
+#include <algorithm>
 #include <cerrno>
 
 #ifdef _WIN32
@@ -34,9 +37,40 @@ bool IsTerminal(int fd) {
 }
 #endif
 
-int WriteAll(int fd, std::string_view data) {
+// A stop signal that came during a write is answered once the line being written is whole:
+// the rest of it is written first, then the process ends.
+[[noreturn]] void StopAfterTheLine(int fd, std::string_view rest, bool atLineStart) {
+    const int signal = PendingStopSignal();
+    if (!atLineStart) {
+        rest = rest.substr(0, rest.find('\n') + 1);
+        while (!rest.empty()) {
+            const std::ptrdiff_t written = WriteFd(fd, rest.data(), rest.size());
+            if (written <= 0 && errno != EINTR) {
+                break; // nowhere to finish it; what is there is all there can be
+            }
+            rest.remove_prefix(static_cast<std::size_t>(std::max<std::ptrdiff_t>(written, 0)));
+        }
+    }
+    EndByStopSignal(signal);
+}
+
+// Writes data, which holds whole lines; with watchStop, a stop signal ends the process between
+// two lines.
+int WriteAll(int fd, std::string_view data, bool watchStop) {
+    if (watchStop && PendingStopSignal() != 0) {
+        StopAfterTheLine(fd, data, true);
+    }
+    bool atLineStart = true;
     while (!data.empty()) {
         const std::ptrdiff_t written = WriteFd(fd, data.data(), data.size());
+        if (written > 0) {
+            atLineStart = data[static_cast<std::size_t>(written) - 1] == '\n';
+        }
+        if (watchStop && PendingStopSignal() != 0) {
+            StopAfterTheLine(
+                fd, data.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(written, 0))),
+                atLineStart);
+        }
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -55,6 +89,10 @@ int WriteAll(int fd, std::string_view data) {
 
 std::ptrdiff_t ReadInput(char* buffer, std::size_t size, int& error) {
     for (;;) {
+        // Every line written so far is whole: a stop signal ends the process here.
+        if (const int signal = PendingStopSignal(); signal != 0) {
+            EndByStopSignal(signal);
+        }
         const std::ptrdiff_t count = ReadFd(0, buffer, size);
         if (count >= 0) {
             return count;
@@ -67,11 +105,11 @@ std::ptrdiff_t ReadInput(char* buffer, std::size_t size, int& error) {
 }
 
 int WriteOutput(std::string_view data) {
-    return WriteAll(1, data);
+    return WriteAll(1, data, true);
 }
 
 void WriteError(std::string_view data) {
-    WriteAll(2, data);
+    WriteAll(2, data, false);
 }
 
 bool OutputIsTerminal() {

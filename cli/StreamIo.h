@@ -6,10 +6,11 @@
 // The few calls into the system that the command-line tool makes, on the standard streams.
 
 // Reads what is available, at most `size` bytes; 0 at the end of input, -1 on an error, with
-// the error's code in `error`.
+// the error's code in `error`. A stop signal ends the process here.
 std::ptrdiff_t ReadInput(char* buffer, std::size_t size, int& error);
 
-// Writes all of `data` to standard output; 0 when it was written, else the error's code.
+// Writes all of `data`, whole lines, to standard output; 0 when it was written, else the error's
+// code. A stop signal (see StopSignals.h) ends the process here, after the line being written.
 int WriteOutput(std::string_view data);
 
 // Writes to standard error, ignoring failures (there is nowhere left to report them).

@@ -3,7 +3,49 @@
 #include <system_error>
 #include <utility>
 
+#if !defined(_WIN32)
+#include <csignal>
+#include <pthread.h>
+#endif
+
+namespace {
+
+#if defined(_WIN32)
+
+// Windows sends a console's Ctrl+C to a thread of its own; the workers need nothing.
+class NoSignalsForNewThreads {
+public:
+    NoSignalsForNewThreads() {}
+};
+
+#else
+
+// The workers take no signal meant for the process: the thread that made the pool answers
+// them, also where it waits in a read. Faults stay with the thread that caused them.
+class NoSignalsForNewThreads {
+public:
+    NoSignalsForNewThreads() {
+        sigset_t blocked;
+        sigfillset(&blocked);
+        for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) {
+            sigdelset(&blocked, fault);
+        }
+        pthread_sigmask(SIG_BLOCK, &blocked, &m_previous);
+    }
+    ~NoSignalsForNewThreads() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    NoSignalsForNewThreads(const NoSignalsForNewThreads&) = delete;
+    NoSignalsForNewThreads& operator=(const NoSignalsForNewThreads&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
+#endif
+
+} // namespace
+
 WorkerPool::WorkerPool(unsigned threads) {
+    const NoSignalsForNewThreads inheritedMask;
     try {
         m_threads.reserve(threads);
         for (unsigned i = 0; i < threads; ++i) {

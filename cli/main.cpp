@@ -3,6 +3,7 @@
 #include "cli/BatchPipeline.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultLines.h"
+#include "cli/StopSignals.h"
 #include "cli/StreamIo.h"
 
 #include <cstring>
@@ -142,6 +143,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     UseBinaryStreams();
+    CatchStopSignals();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

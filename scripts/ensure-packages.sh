@@ -3,7 +3,7 @@
 
 quorvel_build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libssl-dev libfontconfig-dev
     qt6-l10n-tools qt6-tools-dev
     fonts-wqy-microhei
 )

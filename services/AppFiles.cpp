@@ -8,6 +8,12 @@
 #include <iterator>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <pwd.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -51,6 +57,62 @@ bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path&
     return true;
 }
 
+bool IsAbsolute(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
+
+#if defined(_WIN32)
+
+// Windows keeps no password database; its profile folder comes from the environment.
+std::string PasswordDatabaseHome() {
+    return {};
+}
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::create_directory(folder, error);
+}
+
+#else
+
+std::string PasswordDatabaseHome() {
+    std::vector<char> buffer(16 * 1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr) {
+        return {};
+    }
+    return found->pw_dir;
+}
+
+// Made private from the start: the settings and the history are nobody else's business.
+bool MakeFolder(const std::filesystem::path& folder) {
+    return ::mkdir(folder.c_str(), 0700) == 0;
+}
+
+#endif
+
+// Makes directory and the folders missing above it, from the top down. Nothing that exists is
+// touched: a folder of one's own, or a shared one that a link leads to, keeps its mode.
+void CreateMissingFolders(const std::filesystem::path& directory) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code error;
+    for (std::filesystem::path folder = directory;
+         !folder.empty() && !std::filesystem::exists(folder, error) && !error;
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) {
+            break;
+        }
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (!MakeFolder(*folder)) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 AppFilesPlace CurrentAppFilesPlace() {
@@ -70,6 +132,9 @@ AppFilesPlace CurrentAppFilesPlace() {
     place.installPrefix = prefix.empty() ? std::string(kInstallPrefix) : prefix.string();
     place.xdgConfigHome = EnvironmentText("XDG_CONFIG_HOME");
     place.home = EnvironmentText("HOME");
+    if (!IsAbsolute(place.home)) {
+        place.passwordHome = PasswordDatabaseHome();
+    }
     return place;
 }
 
@@ -91,7 +156,7 @@ bool IsSoftwareDirectory(std::string_view directory, std::string_view installPre
     return top == "usr" || top == "bin" || top == "sbin" || top == "opt" || top.starts_with("lib");
 }
 
-std::string ChooseAppFilesDirectory(const AppFilesPlace& place) {
+std::optional<std::string> ChooseAppFilesDirectory(const AppFilesPlace& place) {
     if (place.appDirHoldsFiles) {
         return place.appDir;
     }
@@ -100,23 +165,31 @@ std::string ChooseAppFilesDirectory(const AppFilesPlace& place) {
         return place.appDir;
     }
     // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory rules say.
-    if (!place.xdgConfigHome.empty() && place.xdgConfigHome.front() == '/') {
+    if (IsAbsolute(place.xdgConfigHome)) {
         return place.xdgConfigHome + "/quorvel";
     }
-    return place.home + "/.config/quorvel";
+    // HOME unset, or relative (HOME=. from a service), would put the files under the root or
+    // under whatever folder the program started in.
+    const std::string& home = IsAbsolute(place.home) ? place.home : place.passwordHome;
+    if (!IsAbsolute(home)) {
+        return std::nullopt;
+    }
+    return home + "/.config/quorvel";
 }
 
 std::string AppFilePath(std::string_view fileName) {
-    return JoinPath(ChooseAppFilesDirectory(CurrentAppFilesPlace()), fileName);
+    const std::optional<std::string> directory = ChooseAppFilesDirectory(CurrentAppFilesPlace());
+    return directory ? JoinPath(*directory, fileName) : std::string();
 }
 
 std::string AppFilePathForWrite(std::string_view fileName) {
     const AppFilesPlace place = CurrentAppFilesPlace();
-    const std::string directory = ChooseAppFilesDirectory(place);
-    if (directory != place.appDir) {
-        std::error_code ignored;
-        std::filesystem::create_directories(directory, ignored);
-        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, ignored);
+    const std::optional<std::string> directory = ChooseAppFilesDirectory(place);
+    if (!directory) {
+        return {};
     }
-    return JoinPath(directory, fileName);
+    if (*directory != place.appDir) {
+        CreateMissingFolders(*directory);
+    }
+    return JoinPath(*directory, fileName);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ struct AppFilesPlace {
     std::string installPrefix; // the prefix the program was built to be installed into
     std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
     std::string home;          // $HOME
+    std::string passwordHome;  // the user's home in the password database, when HOME is no use
 };
 
 // The place as it is now: g_szAppDir, the files in it, its permissions and the environment.
@@ -27,13 +29,19 @@ bool IsSoftwareDirectory(std::string_view directory, std::string_view installPre
 // Beside the executable when it holds the files already (a portable copy), or when the user may
 // write there and it is no system software directory (a copy of one's own, a build folder);
 // otherwise the user's configuration folder. Root may write anywhere, so writability alone
-// never puts the files into /usr/bin.
-std::string ChooseAppFilesDirectory(const AppFilesPlace& place);
+// never puts the files into /usr/bin. The configuration folder is taken from an absolute
+// XDG_CONFIG_HOME, else from an absolute HOME, else from the password database's home: a relative
+// one would put the files wherever the program happened to start. Empty when none of them is
+// absolute: there is then no place for the files, which stay in memory. (An empty appDir is the
+// root, a place like any other.)
+std::optional<std::string> ChooseAppFilesDirectory(const AppFilesPlace& place);
 
 // The full path of one of the program's own files, built afresh at each use; the one place that
-// decides where the files live. Reading through it never creates anything.
+// decides where the files live. Reading through it never creates anything. Empty when the files
+// have no place.
 std::string AppFilePath(std::string_view fileName);
 
 // The same path for a write: the user's configuration folder is created first when it is the
-// chosen place and does not exist yet.
+// chosen place and does not exist yet, private to the user (0700), with any missing folder above
+// it. A folder that exists already, or that a link leads to, keeps its mode.
 std::string AppFilePathForWrite(std::string_view fileName);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <future>
 #include <memory>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -67,9 +69,32 @@ private:
     int m_fd;
 };
 
+// The search path of the environment, or the system's own default when PATH is unset.
+std::string SearchPath() {
+    if (const char* const path = std::getenv("PATH"); path != nullptr) {
+        return path;
+    }
+    std::string standard(confstr(_CS_PATH, nullptr, 0), '\0');
+    if (!standard.empty()) {
+        confstr(_CS_PATH, standard.data(), standard.size());
+        standard.pop_back(); // the terminator
+    }
+    return standard;
+}
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
 // Starts the program; its errno on failure.
 int Spawn(const std::vector<std::string>& arguments, const FileActions* actions, pid_t& pid) {
     if (arguments.empty() || arguments.front().empty()) {
+        return ENOENT;
+    }
+    const std::optional<std::string> program = FindProgram(arguments.front(), SearchPath());
+    if (!program) {
         return ENOENT;
     }
     std::vector<char*> argv;
@@ -79,8 +104,8 @@ int Spawn(const std::vector<std::string>& arguments, const FileActions* actions,
     }
     argv.push_back(nullptr);
     const SpawnAttributes attributes;
-    return posix_spawnp(&pid, argv[0], actions != nullptr ? &actions->actions : nullptr,
-                        &attributes.attributes, argv.data(), environ);
+    return posix_spawn(&pid, program->c_str(), actions != nullptr ? &actions->actions : nullptr,
+                       &attributes.attributes, argv.data(), environ);
 }
 
 // The child's wait status once it ends; a detached thread waits for it, so the child is reaped
@@ -125,6 +150,33 @@ bool MakePipe(int fds[2]) {
 }
 
 } // namespace
+
+std::optional<std::string> FindProgram(const std::string& program, std::string_view searchPath) {
+    if (program.empty()) {
+        return std::nullopt;
+    }
+    if (program.find('/') != std::string::npos) {
+        return program;
+    }
+    while (true) {
+        const std::size_t colon = searchPath.find(':');
+        const std::string_view folder = searchPath.substr(0, colon);
+        if (!folder.empty() && folder.front() == '/') {
+            std::string path(folder);
+            if (path.back() != '/') {
+                path += '/';
+            }
+            path += program;
+            if (IsExecutableFile(path)) {
+                return path;
+            }
+        }
+        if (colon == std::string_view::npos) {
+            return std::nullopt;
+        }
+        searchPath.remove_prefix(colon + 1);
+    }
+}
 
 ChildOutcome RunForAMoment(const std::vector<std::string>& arguments,
                            std::chrono::milliseconds patience) {

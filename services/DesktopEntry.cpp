@@ -44,13 +44,20 @@ std::string ResolveStringEscapes(std::string_view value) {
     return text;
 }
 
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+// Only absolute folders count, as the base-directory rules say: a relative one would be looked
+// up in whatever folder the program started in, where a desktop file left by anyone would name
+// the browser to run.
 std::vector<std::string> ApplicationFolders() {
     std::vector<std::string> folders;
     const char* const dataHome = std::getenv("XDG_DATA_HOME");
     const char* const home = std::getenv("HOME");
-    if (dataHome != nullptr && *dataHome != '\0') {
+    if (IsAbsolute(dataHome)) {
         folders.push_back(std::string(dataHome) + "/applications");
-    } else if (home != nullptr && *home != '\0') {
+    } else if (IsAbsolute(home)) {
         folders.push_back(std::string(home) + "/.local/share/applications");
     }
     const char* const dataDirs = std::getenv("XDG_DATA_DIRS");
@@ -59,7 +66,7 @@ std::vector<std::string> ApplicationFolders() {
     while (!dirs.empty()) {
         const std::size_t colon = dirs.find(':');
         const std::string_view dir = dirs.substr(0, colon);
-        if (!dir.empty()) {
+        if (dir.starts_with('/')) {
             folders.push_back(std::string(dir) + "/applications");
         }
         dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);

@@ -12,5 +12,6 @@ std::optional<std::string> DesktopEntryExec(std::string_view content);
 
 // The path of the desktop file with the given id (such as "browser.desktop") in the
 // applications folders of XDG_DATA_HOME (or ~/.local/share) and then XDG_DATA_DIRS (or
-// /usr/local/share:/usr/share); nothing when none exists or the id is not a plain file name.
+// /usr/local/share:/usr/share), absolute folders only; nothing when none exists or the id is not
+// a plain file name.
 std::optional<std::string> FindDesktopFile(std::string_view desktopId);

@@ -48,6 +48,19 @@ bool FlushToDisk(int fd) {
 
 } // namespace
 
+std::optional<FileOwner> OwnerOfPath(const std::filesystem::path& path) {
+#if defined(_WIN32)
+    static_cast<void>(path);
+    return std::nullopt;
+#else
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FileOwner{static_cast<unsigned>(info.st_uid), static_cast<unsigned>(info.st_gid)};
+#endif
+}
+
 FileCalls SystemFileCalls() {
     return FileCalls{CreateExclusively, WriteSome};
 }

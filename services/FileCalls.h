@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 // The system calls that fill the program's files, replaceable for tests: a stand-in may fail one
@@ -14,6 +15,15 @@ struct FileCalls {
     // Writes at most size bytes of data to fd: how many were written, or -1 with errno set.
     std::function<std::ptrdiff_t(int fd, const char* data, std::size_t size)> writeSome;
 };
+
+// Who a file belongs to, where the file system says.
+struct FileOwner {
+    unsigned user = 0;
+    unsigned group = 0;
+};
+
+// The owner of the file or folder at path; nothing where it cannot be had or files have none.
+std::optional<FileOwner> OwnerOfPath(const std::filesystem::path& path);
 
 // The system's own calls.
 FileCalls SystemFileCalls();

@@ -48,6 +48,10 @@ std::optional<fs::path> WriteDestination(const fs::path& path) {
     return std::nullopt;
 }
 
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 } // namespace
 
 ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& text) {
@@ -86,6 +90,10 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
 
 bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOrPath,
                                std::string_view contents) {
+    // No name is no file: its temporary would land in whatever folder is current.
+    if (linkOrPath.empty()) {
+        return false;
+    }
     // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
     // created there, and the link stays.
     const std::optional<fs::path> path = WriteDestination(linkOrPath);
@@ -113,11 +121,24 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         const bool folderRefuses = errno == EACCES || errno == EROFS;
         return file && folderRefuses && file->Overwrite(contents, calls);
     }
-    // The umask may have taken bits away that the file has; a new file keeps what it left. Where
-    // the file system has no such bits to set, the temporary stays as the creation left it,
-    // never more open than the file.
     if (file) {
+        // The file stays its owner's and its group's, whoever saves it: root saving a user's
+        // file must not take it from them. A writer who may not give the temporary away writes
+        // the file where it is, which keeps both.
+        if (file->owner() && !temporary->GiveTo(*file->owner())) {
+            temporary.reset();
+            return file->Overwrite(contents, calls);
+        }
+        // The umask may have taken bits away that the file has; a new file keeps what it left.
+        // Where the file system has no such bits to set, the temporary stays as the creation
+        // left it, never more open than the file.
         temporary->SetPermissions(mode);
+    } else if (const std::optional<FileOwner> folder = OwnerOfPath(FolderOf(*path));
+               folder && temporary->owner() && temporary->owner()->user != folder->user) {
+        // Root making a file in a user's folder (a portable copy, a home reached through sudo):
+        // the file is the folder owner's, or the user could not read it the next time. A writer
+        // who may not give it away keeps it.
+        static_cast<void>(temporary->GiveTo(*folder));
     }
     if (!temporary->Write(contents) || !temporary->RenameOver(*path)) {
         return false;

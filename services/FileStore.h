@@ -25,7 +25,11 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
 // first byte on (a new file gets 0600 less the umask), so nobody reads a private file's contents
 // in its temporary, nor in one that a killed writer left. When the folder takes no new file
 // (no permission, a read-only file system) but the file itself may be written, the file is
-// written in place instead, and only then is the replacement not atomic. A symbolic link stays,
+// written in place instead, and only then is the replacement not atomic. The file keeps its
+// owner and group: the temporary is given them before the rename, or, where the writer may not
+// give a file away, the file is written in place as well. A new file in a folder of another user
+// (root saving in a user's portable folder) is given to the folder's owner and group where the
+// writer may. A symbolic link stays,
 // and the file it leads to is replaced, or created when it does not exist yet. After a success,
 // the temporaries of this file that killed writers left behind are removed, never one that
 // another running writer still holds. False when the file was not written.

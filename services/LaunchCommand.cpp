@@ -6,12 +6,23 @@ bool IsWordBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::string_view CutAtPlaceholder(std::string_view command) {
-    std::size_t cut = command.find("\"%1\"");
-    if (cut == std::string_view::npos) {
-        cut = command.find("%1");
+// The command around its placeholder: what stands before it, and what follows it (after the
+// closing quote of a quoted one). Without a placeholder everything stands before.
+struct PlaceholderCut {
+    std::string_view before;
+    std::string_view after;
+};
+
+PlaceholderCut CutAtPlaceholder(std::string_view command) {
+    constexpr std::string_view kQuoted = "\"%1\"";
+    constexpr std::string_view kPlain = "%1";
+    if (const std::size_t cut = command.find(kQuoted); cut != std::string_view::npos) {
+        return {command.substr(0, cut), command.substr(cut + kQuoted.size())};
     }
-    return cut == std::string_view::npos ? command : command.substr(0, cut);
+    if (const std::size_t cut = command.find(kPlain); cut != std::string_view::npos) {
+        return {command.substr(0, cut), command.substr(cut + kPlain.size())};
+    }
+    return {command, {}};
 }
 
 } // namespace
@@ -19,16 +30,22 @@ std::string_view CutAtPlaceholder(std::string_view command) {
 std::optional<FallbackCommand> BuildFallbackCommand(std::string_view registeredCommand,
                                                     std::string_view address,
                                                     std::size_t bufferSize) {
-    const std::string_view command = CutAtPlaceholder(registeredCommand);
-    // Checked before anything is built: command, space, address and terminator.
-    if (command.size() + 2 > bufferSize || address.size() > bufferSize - command.size() - 2) {
+    const PlaceholderCut cut = CutAtPlaceholder(registeredCommand);
+    // Checked before anything is built: command, space, address, the rest and terminator.
+    const std::size_t fixed = cut.before.size() + cut.after.size() + 2;
+    if (fixed > bufferSize || address.size() > bufferSize - fixed) {
         return std::nullopt;
     }
     FallbackCommand fallback;
-    fallback.commandLine.reserve(command.size() + 1 + address.size());
-    fallback.commandLine.append(command).append(" ").append(address);
-    fallback.arguments = SplitCommandLine(command);
+    fallback.commandLine.reserve(fixed + address.size());
+    fallback.commandLine.append(cut.before).append(" ").append(address).append(cut.after);
+    fallback.arguments = SplitCommandLine(cut.before);
     fallback.arguments.emplace_back(address);
+    // The arguments behind the placeholder are the program's too (a desktop entry's
+    // "browser --new %u --private" needs its last one as much as its first).
+    for (std::string& word : SplitCommandLine(cut.after)) {
+        fallback.arguments.push_back(std::move(word));
+    }
     return fallback;
 }
 

@@ -15,16 +15,18 @@
 inline constexpr std::size_t kCommandBufferSize = 4096;
 
 struct FallbackCommand {
-    // The cut command, one space and the address, as one line.
+    // The command before its placeholder, one space, the address and what followed the
+    // placeholder, as one line.
     std::string commandLine;
-    // The cut command split into words, then the address as one argument of its own, never
-    // split or quoted.
+    // The command before the placeholder split into words, then the address as one argument of
+    // its own, never split or quoted, then the words behind the placeholder.
     std::vector<std::string> arguments;
 };
 
 // Cuts registeredCommand at its placeholder: at the opening quote of the first "%1" (in double
-// quotes) when there is one, else at the first %1, else keeps it whole; anything behind the
-// placeholder is dropped. Nothing when the line with the terminator would exceed bufferSize.
+// quotes) when there is one, else at the first %1; the address takes the placeholder's place and
+// the arguments behind it stay. Without a placeholder the address is appended. Nothing when the
+// line with the terminator would exceed bufferSize.
 std::optional<FallbackCommand> BuildFallbackCommand(std::string_view registeredCommand,
                                                     std::string_view address,
                                                     std::size_t bufferSize = kCommandBufferSize);

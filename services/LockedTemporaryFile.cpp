@@ -59,6 +59,10 @@ bool IsPrefixAndDigits(std::string_view name, std::string_view prefix) {
 LockOutcome LockWhileNamed(int) {
     return LockOutcome::Unavailable;
 }
+// Windows files have no owner to give.
+bool GiveOwner(int, const FileOwner&) {
+    return true;
+}
 // Windows has no permission bits beyond read-only, which the creation gave already.
 bool SetPermissionBits(int, unsigned) {
     return true;
@@ -89,6 +93,21 @@ LockOutcome LockWhileNamed(int fd) {
     struct stat info {};
     return ::fstat(fd, &info) == 0 && info.st_nlink == 0 ? LockOutcome::NameGone
                                                          : LockOutcome::Held;
+}
+
+// Only what differs is changed: a user may keep their own name on a file but give it no other.
+bool GiveOwner(int fd, const FileOwner& owner) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return false;
+    }
+    const auto user = static_cast<uid_t>(owner.user);
+    const auto group = static_cast<gid_t>(owner.group);
+    if (info.st_uid == user && info.st_gid == group) {
+        return true;
+    }
+    return ::fchown(fd, info.st_uid == user ? static_cast<uid_t>(-1) : user,
+                    info.st_gid == group ? static_cast<gid_t>(-1) : group) == 0;
 }
 
 bool SetPermissionBits(int fd, unsigned mode) {
@@ -186,6 +205,14 @@ LockedTemporaryFile::~LockedTemporaryFile() {
         std::error_code ignored;
         fs::remove(m_path, ignored);
     }
+}
+
+bool LockedTemporaryFile::GiveTo(const FileOwner& owner) {
+    return GiveOwner(m_fd, owner);
+}
+
+std::optional<FileOwner> LockedTemporaryFile::owner() const {
+    return OwnerOfPath(m_path);
 }
 
 bool LockedTemporaryFile::SetPermissions(unsigned mode) {

@@ -26,6 +26,13 @@ public:
     // Lets the lock go, and removes the file unless it was renamed into place.
     ~LockedTemporaryFile();
 
+    // Gives the file owner's user and group where they differ from the creator's; false when the
+    // writer may not (only root gives a file away, and a user only to a group of their own).
+    // Before the permission bits are set: a change of owner clears the set-id bits.
+    bool GiveTo(const FileOwner& owner);
+    // Its owner now; nothing where files have none.
+    std::optional<FileOwner> owner() const;
+
     // Gives the file exactly the permission bits mode, whatever the umask took away; before the
     // first byte is written, so that nobody reads the contents whom the mode keeps out.
     bool SetPermissions(unsigned mode);

@@ -34,6 +34,11 @@ std::optional<unsigned> PlainFileMode(int fd) {
     return static_cast<unsigned>(info.st_mode & 0777);
 }
 
+// Windows files have no owner and group for a writer to keep.
+std::optional<FileOwner> OwnerOf(int) {
+    return std::nullopt;
+}
+
 #else
 
 // Never blocks on a named pipe that took the file's place meanwhile.
@@ -51,6 +56,14 @@ std::optional<unsigned> PlainFileMode(int fd) {
         return std::nullopt;
     }
     return static_cast<unsigned>(info.st_mode & 07777);
+}
+
+std::optional<FileOwner> OwnerOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return std::nullopt;
+    }
+    return FileOwner{static_cast<unsigned>(info.st_uid), static_cast<unsigned>(info.st_gid)};
 }
 
 #endif
@@ -74,7 +87,7 @@ std::optional<WritableFile> WritableFile::Open(const std::filesystem::path& path
         errno = EINVAL;
         return std::nullopt;
     }
-    return WritableFile(fd, *mode);
+    return WritableFile(fd, *mode, OwnerOf(fd));
 }
 
 WritableFile::~WritableFile() {

@@ -15,7 +15,7 @@ public:
     static std::optional<WritableFile> Open(const std::filesystem::path& path);
 
     WritableFile(WritableFile&& other) noexcept
-        : m_fd(std::exchange(other.m_fd, -1)), m_mode(other.m_mode) {}
+        : m_fd(std::exchange(other.m_fd, -1)), m_mode(other.m_mode), m_owner(other.m_owner) {}
     WritableFile& operator=(WritableFile&&) = delete;
     WritableFile(const WritableFile&) = delete;
     WritableFile& operator=(const WritableFile&) = delete;
@@ -23,14 +23,18 @@ public:
 
     // The file's permission bits when it was opened.
     unsigned mode() const { return m_mode; }
+    // Its owner and group when it was opened; nothing where files have none to keep.
+    const std::optional<FileOwner>& owner() const { return m_owner; }
 
     // Truncates the file, writes contents and flushes them to the disk. Not atomic: a crash or a
     // full disk on the way leaves the file empty or cut short.
     bool Overwrite(std::string_view contents, const FileCalls& calls);
 
 private:
-    WritableFile(int fd, unsigned mode) : m_fd(fd), m_mode(mode) {}
+    WritableFile(int fd, unsigned mode, std::optional<FileOwner> owner)
+        : m_fd(fd), m_mode(mode), m_owner(owner) {}
 
     int m_fd = -1;
     unsigned m_mode = 0;
+    std::optional<FileOwner> m_owner;
 };

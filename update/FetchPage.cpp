@@ -1,6 +1,9 @@
 #include "update/FetchPage.h"
 
 #include <curl/curl.h>
+#if defined(QUORVEL_OPENSSL_NO_ATEXIT)
+#include <openssl/crypto.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -122,11 +125,39 @@ struct EasyCleanup {
 
 } // namespace
 
+namespace {
+
+// libcrypto frees its tables in an exit handler of its own, whether or not curl_global_cleanup
+// runs, and a worker still inside a TLS transfer when the program ends would then read freed
+// memory. Set up first and without that handler, it leaves its memory to the system as the
+// process ends.
+bool PrepareTls() {
+#if defined(QUORVEL_OPENSSL_NO_ATEXIT)
+    return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
 // libcurl's process-wide set-up, done once. It is never undone: a worker may still be inside a
 // transfer when the program ends.
 bool PrepareFetchPage() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool initialised =
+        PrepareTls() && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return initialised;
+}
+
+std::string_view RedirectProtocolsFrom(std::string_view address) {
+    // Compared as libcurl compares schemes, without regard to case.
+    constexpr std::string_view kSecure = "https://";
+    const bool secure =
+        address.size() >= kSecure.size() &&
+        std::equal(kSecure.begin(), kSecure.end(), address.begin(), [](char a, char b) {
+            return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+        });
+    return secure ? "https" : "http,https";
 }
 
 int FetchPage(const char* address, std::string& page) {
@@ -151,7 +182,12 @@ int FetchPage(const char* address, std::string& page, const FetchOptions& option
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A page asked for over https is believed only when it came over https all the way.
+    const std::string redirectProtocols(RedirectProtocolsFrom(address));
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols.c_str());
+    if (!options.caFile.empty()) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, options.caFile.c_str());
+    }
     curl_easy_setopt(handle, CURLOPT_USERAGENT, kAgent);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
@@ -170,6 +206,14 @@ int FetchPage(const char* address, std::string& page, const FetchOptions& option
         return kFetchPageRead;
     }
     if (result == CURLE_TOO_MANY_REDIRECTS) {
+        return kFetchNoPage;
+    }
+    // A redirect to a protocol it may not lead to is an answer without a usable page, as a
+    // redirect not followed is.
+    long answered = 0;
+    if (result == CURLE_UNSUPPORTED_PROTOCOL &&
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answered) == CURLE_OK &&
+        answered >= 300 && answered <= 399) {
         return kFetchNoPage;
     }
     if (result != CURLE_OK) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 inline constexpr int kFetchPageRead = 0;
 inline constexpr int kFetchNoPage = 1;
@@ -24,12 +25,19 @@ struct FetchOptions {
     // Asked while the fetch waits on the network, about once a second at least; true ends it as
     // a connection failure. It is called on the fetching thread.
     std::function<bool()> cancelled;
+    // The certificates of the authorities an https server's certificate is checked against, in
+    // one PEM file; empty for the system's own.
+    std::string caFile;
 };
 
 // Sets up libcurl for the whole process, once; false when it could not. FetchPage does it when
 // it has not been done, but a worker must not be the one: the set-up starts OpenSSL, whose
 // clean-up at the program's end would pull its locks from under a worker still starting it.
 bool PrepareFetchPage();
+
+// The protocols a redirect from address may lead to: only https from an https address, so that
+// a secure check is never answered over plain http; http or https from an http one.
+std::string_view RedirectProtocolsFrom(std::string_view address);
 
 // Fetches the page at address (an absolute http:// or https:// address, passed on unchanged),
 // with the proxy from the environment and redirects followed. Returns kFetchPageRead (0) for a

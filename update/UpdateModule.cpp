@@ -1,5 +1,7 @@
 #include "update/UpdateModule.h"
 
+#include "update/SharedObjectCheck.h"
+
 #include <dlfcn.h>
 
 namespace {
@@ -35,6 +37,12 @@ UpdateModuleLoad LoadUpdateModule(const std::vector<std::string>& candidates,
                                   const TextLookup& lookup) {
     UpdateModuleLoad load;
     for (const std::string& path : candidates) {
+        // The loader would map a cut file and fault at its first touch, or wait forever for a
+        // named pipe's writer: only a whole module of this machine reaches it.
+        if (const std::string problem = SharedObjectProblem(path); !problem.empty()) {
+            load.failures.push_back(path + ": " + problem);
+            continue;
+        }
         // RTLD_NOW: a module whose libraries are missing fails here, not halfway through a call.
         // The handle is never closed (see the header).
         void* const module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

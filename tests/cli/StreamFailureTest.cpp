@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/support/RepeatText.h"
 #include <fcntl.h>
@@ -20,6 +24,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -266,6 +272,109 @@ TEST_F(EvalStreamTest, EndlessLineRunsOutOfMemoryWithAStatusOfItsOwn) {
     endless.Join();
     EXPECT_EQ(run.exitCode, 4);
     EXPECT_EQ(run.err, "quorvel-eval: not enough memory\n");
+}
+
+// The expression of a line ends at its first zero byte, and nothing behind one is kept: a zero
+// byte in front of a gigabyte of junk, and a line feed at last, give the line's result and the
+// next line's, within an address space far smaller than the line.
+TEST_F(EvalStreamTest, LineKeepsOnlyWhatComesBeforeItsFirstZeroByte) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space limits do not work under AddressSanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "address space limits do not work under AddressSanitizer";
+#endif
+#endif
+    constexpr std::size_t kJunkBytes = 1ull << 30;
+    Pipe input;
+    std::thread feeder([&input] {
+        const std::string junk = Repeat("junk+(", 65536 / 6);
+        bool open = ::write(input.write.get(), "1+1\0", 4) == 4;
+        for (std::size_t sent = 0; open && sent < kJunkBytes; sent += junk.size()) {
+            open = ::write(input.write.get(), junk.data(), junk.size()) ==
+                   static_cast<ssize_t>(junk.size());
+        }
+        if (open) {
+            open = ::write(input.write.get(), "\n2\n", 3) == 3;
+        }
+        input.write.Close();
+    });
+    Pipe output;
+    EvalStreams streams{input.read.get(), output.write.get()};
+    streams.addressSpaceLimit = 400ull << 20;
+    std::string out;
+    std::thread reader([&output, &out] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(output.read.get(), buffer, sizeof(buffer))) > 0;) {
+            out.append(buffer, static_cast<std::size_t>(n));
+        }
+    });
+    const EvalRun run = RunEvalOn({}, streams);
+    input.read.Close();
+    output.write.Close();
+    feeder.join();
+    reader.join();
+    EXPECT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ("2\n2\n", out);
+}
+
+// The resident memory of a process, its peak, and how much it has read.
+std::optional<std::pair<std::size_t, std::size_t>> PeakKilobytesAndBytesRead(pid_t pid) {
+    const std::string folder = "/proc/" + std::to_string(pid);
+    std::size_t peak = 0;
+    std::size_t read = 0;
+    std::ifstream status(folder + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            peak = std::stoul(line.substr(6));
+        }
+    }
+    std::ifstream io(folder + "/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("rchar:")) {
+            read = std::stoul(line.substr(6));
+        }
+    }
+    if (peak == 0) {
+        return std::nullopt;
+    }
+    return std::pair(peak, read);
+}
+
+// quorvel-eval < /dev/zero: one line that never ends, all zero bytes. It reads on (a line feed
+// may yet come) with its memory bounded, however much it has read.
+TEST(EvalZeroInput, ReadsOnWithBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's own memory is no measure of the tool's";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer's own memory is no measure of the tool's";
+#endif
+#endif
+    constexpr std::size_t kMostKilobytes = 50 * 1024;
+    constexpr std::size_t kReadAtLeast = 4ull << 30;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/zero", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char program[] = QUORVEL_EVAL_PATH;
+    char* argv[] = {program, nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(0, posix_spawn(&pid, program, &actions, nullptr, argv, environ));
+    posix_spawn_file_actions_destroy(&actions);
+    std::optional<std::pair<std::size_t, std::size_t>> seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        seen = PeakKilobytesAndBytesRead(pid);
+    } while (seen && seen->first < kMostKilobytes && seen->second < kReadAtLeast &&
+             std::chrono::steady_clock::now() < deadline);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(seen);
+    EXPECT_LT(seen->first, kMostKilobytes) << "after reading " << seen->second << " bytes";
+    EXPECT_GE(seen->second, kReadAtLeast) << "read too little before the deadline";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -383,7 +384,8 @@ TEST_F(QuorvelDesktop, TheWindowClassIsTheOneTheLauncherEntryNames) {
 struct UnusableModule {
     const char* name;
     // nullptr: no file; "foreign": a shared module without the entry; "unreadable": the real
-    // module, which the user may not read
+    // module, which the user may not read; "cut": the real module's first 100,000 bytes, as an
+    // interrupted upgrade leaves it; "fifo": a named pipe
     const char* content;
     const char* reason; // part of what the message says about the file
 };
@@ -404,6 +406,11 @@ TEST_P(UpdateWithoutItsModule, SaysWhichFileItLookedForAndTheCalculatorGoesOn) {
     } else if (unreadable) {
         fs::copy_file(QUORVEL_UPDATE_MODULE, module);
         fs::permissions(module, fs::perms::none);
+    } else if (content == "cut") {
+        fs::copy_file(QUORVEL_UPDATE_MODULE, module);
+        fs::resize_file(module, 100'000);
+    } else if (content == "fifo") {
+        ASSERT_EQ(0, mkfifo(module.c_str(), 0600));
     } else if (GetParam().content != nullptr) {
         std::ofstream(module) << content;
     }
@@ -454,7 +461,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UnusableModule{"AnotherProgramsModule", "foreign", "not an update module"},
                     UnusableModule{"Unreadable", "unreadable",
                                    "cannot open shared object file: "
-                                   "Permission denied"}),
+                                   "Permission denied"},
+                    UnusableModule{"CutShort", "cut", "file too short"},
+                    UnusableModule{"NamedPipe", "fifo", "not a regular file"}),
     [](const testing::TestParamInfo<UnusableModule>& info) {
         return std::string(info.param.name);
     });

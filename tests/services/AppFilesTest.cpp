@@ -2,8 +2,16 @@
 #include "services/ModuleDir.h"
 #include "tests/services/TestDir.h"
 
+#include "services/FileStore.h"
+#include "services/ProfileFile.h"
+
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,7 +24,8 @@ struct PlaceCase {
 class ChooseAppFilesDirectoryTest : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(ChooseAppFilesDirectoryTest, PicksThePlace) {
-    EXPECT_EQ(ChooseAppFilesDirectory(GetParam().place), GetParam().expected);
+    EXPECT_EQ(ChooseAppFilesDirectory(GetParam().place).value_or("(no place)"),
+              GetParam().expected);
 }
 
 // A place with the executable in dir; the other facts as a test row sets them.
@@ -28,7 +37,16 @@ AppFilesPlace Place(const char* dir, bool holdsFiles, bool writable, bool inBuil
             .appDirInBuildTree = inBuildTree,
             .installPrefix = "/usr/local",
             .xdgConfigHome = xdg,
-            .home = "/home/u"};
+            .home = "/home/u",
+            .passwordHome = ""};
+}
+
+// An installed copy whose HOME is home, for a user whose password entry gives passwordHome.
+AppFilesPlace Homeless(const char* home, const char* passwordHome, const char* xdg = "") {
+    AppFilesPlace place = Place("/usr/bin", false, false, false, xdg);
+    place.home = home;
+    place.passwordHome = passwordHome;
+    return place;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"ReadOnlyWithoutXdg", Place("/usr/bin", false, false, false, ""),
                   "/home/u/.config/quorvel"},
         PlaceCase{"RelativeXdgIgnored", Place("/usr/bin", false, false, false, "cfg"),
-                  "/home/u/.config/quorvel"}),
+                  "/home/u/.config/quorvel"},
+        // HOME unset or relative: the password database knows the home; without it the files
+        // have no place at all, never one under the root or the current folder.
+        PlaceCase{"HomeUnset", Homeless("", "/home/p"), "/home/p/.config/quorvel"},
+        PlaceCase{"HomeRelative", Homeless(".", "/home/p"), "/home/p/.config/quorvel"},
+        PlaceCase{"HomeRelativeAndNoUserEntry", Homeless(".", ""), "(no place)"},
+        PlaceCase{"HomeUnsetAndRelativeUserEntry", Homeless("", "home/p"), "(no place)"},
+        PlaceCase{"HomeUnsetAbsoluteXdg", Homeless("", "", "/x/cfg"), "/x/cfg/quorvel"}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 struct SoftwareDirectoryCase {
@@ -105,6 +130,157 @@ TEST(AppFilePath, WritableExecutableDirectoryKeepsTheFilesBesideIt) {
 
     unsetenv("XDG_CONFIG_HOME");
     std::memcpy(g_szAppDir, saved, sizeof(saved));
+}
+
+// The environment and g_szAppDir of an installed copy for one test, put back after it.
+class InstalledCopy {
+public:
+    InstalledCopy() {
+        std::memcpy(m_savedAppDir, g_szAppDir, sizeof(m_savedAppDir));
+        std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", "/usr/bin");
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+            const char* const value = std::getenv(name);
+            m_saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value)
+                                                        : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    ~InstalledCopy() {
+        for (const auto& [name, value] : m_saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+        std::memcpy(g_szAppDir, m_savedAppDir, sizeof(m_savedAppDir));
+    }
+    InstalledCopy(const InstalledCopy&) = delete;
+    InstalledCopy& operator=(const InstalledCopy&) = delete;
+
+private:
+    char m_savedAppDir[sizeof(g_szAppDir)];
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+unsigned FolderMode(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The settings folder as the user may already have it: missing (made private), a folder of
+// their own, or a link to a folder shared with a group, set-group-id so that new files join the
+// group. Saves never change a folder that was there.
+struct FolderCase {
+    const char* name;
+    const char* kind; // "missing", "own" or "linked"
+    unsigned existingMode;
+    unsigned expectedMode;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(SettingsFolder, KeepsTheModeItHadOrIsMadePrivate) {
+    const FolderCase& c = GetParam();
+    const InstalledCopy installed;
+    TestDir root;
+    const std::filesystem::path config = root.path() / "config";
+    const std::filesystem::path folder = config / "quorvel";
+    std::filesystem::path real = folder;
+    const std::string kind = c.kind;
+    if (kind != "missing") {
+        std::filesystem::create_directory(config);
+        real = kind == "linked" ? root.path() / "shared" : folder;
+        std::filesystem::create_directory(real);
+        ASSERT_EQ(0, ::chmod(real.c_str(), c.existingMode));
+        if (kind == "linked") {
+            std::filesystem::create_directory_symlink(real, folder);
+        }
+    }
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_TRUE(WritePrivateProfileString("Option", "Bit", save == 0 ? "32" : "64",
+                                              AppFilePathForWrite(kConfigFileName)));
+        EXPECT_TRUE(ReplaceFileAtomically(AppFilePathForWrite(kHistoryFileName), "1+1\r\n"));
+    }
+    EXPECT_EQ(c.expectedMode, FolderMode(real));
+    EXPECT_EQ(kind == "linked", std::filesystem::is_symlink(folder));
+    EXPECT_EQ("1+1\r\n", ReadBytes((real / "history.ini").string()));
+    if (kind == "missing") {
+        EXPECT_EQ(0700u, FolderMode(config)) << "a folder made on the way is private too";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsFolder,
+    testing::Values(FolderCase{"MissingIsMadePrivate", "missing", 0, 0700},
+                    FolderCase{"OwnFolderKeepsItsMode", "own", 0755, 0755},
+                    FolderCase{"LinkedSharedFolderKeepsItsMode", "linked", 02775, 02775}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+// HOME unset or relative: the home of the password database, never the root or the folder the
+// program started in.
+struct HomeCase {
+    const char* name;
+    const char* home; // nullptr: unset
+};
+
+void PrintTo(const HomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HomeVariable : public testing::TestWithParam<HomeCase> {};
+
+TEST_P(HomeVariable, ThatIsNoUseLeadsToTheUsersOwnHome) {
+    const InstalledCopy installed;
+    if (GetParam().home != nullptr) {
+        setenv("HOME", GetParam().home, 1);
+    }
+    const passwd* const user = getpwuid(getuid());
+    ASSERT_NE(nullptr, user);
+    EXPECT_EQ(std::string(user->pw_dir) + "/.config/quorvel/history.ini",
+              AppFilePath(kHistoryFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HomeVariable,
+                         testing::Values(HomeCase{"Unset", nullptr}, HomeCase{"Dot", "."},
+                                         HomeCase{"Empty", ""}, HomeCase{"Relative", "home/u"}),
+                         [](const testing::TestParamInfo<HomeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A user the password database does not know (a container's arbitrary uid) without HOME: the
+// files have no place, nothing is written anywhere, and nothing fails worse than a refused save.
+TEST(HomeVariable, WithoutAnyHomeTheFilesStayInMemory) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to become a user without a password entry";
+    }
+    TestDir current;
+    const InstalledCopy installed;
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kUnknownUser = 54321;
+        const bool unknown = getpwuid(kUnknownUser) == nullptr;
+        const bool becameUser = chown(current.path().c_str(), kUnknownUser, kUnknownUser) == 0 &&
+                                chdir(current.path().c_str()) == 0 && setgroups(0, nullptr) == 0 &&
+                                setresgid(kUnknownUser, kUnknownUser, kUnknownUser) == 0 &&
+                                setresuid(kUnknownUser, kUnknownUser, kUnknownUser) == 0;
+        const bool nowhere =
+            AppFilePath(kHistoryFileName).empty() &&
+            AppFilePathForWrite(kHistoryFileName).empty() &&
+            !ReplaceFileAtomically(AppFilePathForWrite(kHistoryFileName), "1\r\n") &&
+            !WritePrivateProfileString("Option", "Bit", "32", AppFilePathForWrite(kConfigFileName));
+        _exit(unknown && becameUser && nowhere ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(std::set<std::string>{}, current.Names())
+        << "something was written to the current folder";
 }
 
 } // namespace

@@ -432,4 +432,69 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// Who saves a file is not who owns it: root in a user's portable folder, or a user in a shared
+// folder saving a file that another user owns and lets the group write. The file stays its
+// owner's, in its group, with its mode; the user can save it next.
+struct OwnerCase {
+    const char* name;
+    unsigned fileUser;
+    unsigned fileGroup;
+    unsigned fileMode;
+    bool savedByRoot;     // else by the user nobody
+    bool inPlace;         // the writer may not give the file away: written where it is
+    bool newFile = false; // no file yet: the folder's owner and group are what it must get
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveByAnotherUser : public testing::TestWithParam<OwnerCase> {};
+
+TEST_P(SaveByAnotherUser, KeepsTheFilesOwnerGroupAndMode) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make files of other users";
+    }
+    const OwnerCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    struct stat before {};
+    if (!c.newFile) {
+        WriteBytes(path, "old entry\r\n");
+        ASSERT_EQ(0, ::chown(path.c_str(), c.fileUser, c.fileGroup));
+        ASSERT_EQ(0, ::chmod(path.c_str(), c.fileMode));
+        ASSERT_EQ(0, ::stat(path.c_str(), &before));
+    }
+    // The folder is the user's, as a portable copy in their home is.
+    const auto save = [&] { return ReplaceFileAtomically(path, "1+1\r\n"); };
+    const int saved = c.savedByRoot ? (::chown(dir.path().c_str(), 65534, 65534) == 0 && save())
+                                    : RunAsOrdinaryUser(dir.path(), save);
+    ASSERT_EQ(1, saved);
+    struct stat after {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &after));
+    EXPECT_EQ(c.fileUser, after.st_uid);
+    EXPECT_EQ(c.fileGroup, after.st_gid);
+    EXPECT_EQ(c.fileMode, after.st_mode & 07777);
+    if (!c.newFile) {
+        EXPECT_EQ(c.inPlace, before.st_ino == after.st_ino);
+    }
+    EXPECT_EQ("1+1\r\n", ReadBytes(path));
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+    if (c.fileUser == 65534) {
+        EXPECT_EQ(1, RunAsOrdinaryUser(
+                         dir.path(), [&] { return ReplaceFileAtomically(path, "2+2\r\n1+1\r\n"); }))
+            << "the user cannot save their own file after root did";
+        EXPECT_EQ("2+2\r\n1+1\r\n", ReadBytes(path));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveByAnotherUser,
+    testing::Values(OwnerCase{"RootInAUsersFolder", 65534, 65534, 0600, true, false},
+                    OwnerCase{"RootAFileOfTheUsersGroup", 0, 65534, 0640, true, false},
+                    OwnerCase{"RootASetGroupIdFile", 65534, 65534, 02640, true, false},
+                    OwnerCase{"UserAnotherUsersSharedFile", 0, 0, 0666, false, true},
+                    OwnerCase{"RootANewFileInAUsersFolder", 65534, 65534, 0600, true, false, true}),
+    [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OpenUrlFallback,
     testing::Values(
         DecisionCase{"StartsTheRegisteredCommand", 31, "b.desktop", "browser -n \"%1\" -x", kUrl,
-                     33, Words{"browser", "-n", kUrl}},
+                     33, Words{"browser", "-n", kUrl, "-x"}},
         DecisionCase{"NoHtmlAssociationGivesTheShellCode", 31, std::nullopt, std::nullopt, kUrl, 31,
                      std::nullopt},
         DecisionCase{"NoOpenCommandGivesTheShellCode", 2, "b.desktop", std::nullopt, kUrl, 2,

@@ -5,6 +5,7 @@
 
 #include "tests/services/TestDir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -133,6 +134,8 @@ const std::string kBrowserEntry =
     "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=browser-standin --new-window %u "
     "--extra\n";
 
+const std::string kAddressHere = "(the address)";
+
 struct ProcessCase {
     const char* name;
     std::optional<int> xdgOpenExit; // none: no xdg-open on PATH
@@ -140,7 +143,8 @@ struct ProcessCase {
     std::string handlerId;          // what xdg-mime prints
     std::optional<std::string> desktopEntry;
     int expected;
-    std::optional<Words> browserArguments; // none: the browser must not start
+    // The browser's arguments, kAddressHere where the address goes; none: it must not start.
+    std::optional<Words> browserArguments;
 };
 
 void PrintTo(const ProcessCase& c, std::ostream* os) {
@@ -174,7 +178,7 @@ TEST_P(OpenUrlProcesses, HandOverTheAddressAsOneArgument) {
     }
     if (c.browserArguments) {
         Words expected = *c.browserArguments;
-        expected.push_back(address);
+        std::replace(expected.begin(), expected.end(), kAddressHere, address);
         EXPECT_EQ(expected, Recorded("browser-standin", true));
     }
     const bool fallbackAsked = c.xdgOpenExit.value_or(3) != 0;
@@ -190,34 +194,48 @@ TEST_P(OpenUrlProcesses, HandOverTheAddressAsOneArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenUrlProcesses,
-    testing::Values(ProcessCase{"DesktopOpens", 0, 0, "standin.desktop", kBrowserEntry,
-                                kLaunchShellOpened, std::nullopt},
-                    ProcessCase{"OpenerFailsRegisteredBrowserStarts", 3, 0, "standin.desktop",
-                                kBrowserEntry, kLaunchProcessStarted, Words{"--new-window"}},
-                    ProcessCase{"NoOpenerRegisteredBrowserStarts", std::nullopt, 0,
-                                "standin.desktop", kBrowserEntry, kLaunchProcessStarted,
-                                Words{"--new-window"}},
-                    ProcessCase{"QuotedPlaceholder", 4, 0, "standin.desktop",
-                                "[Desktop Entry]\nExec=browser-standin \"%U\" --extra\n",
-                                kLaunchProcessStarted, Words{}},
-                    ProcessCase{"NoHandlerQueryGivesTheOpenersCode", 2, std::nullopt, "",
-                                std::nullopt, kLaunchFileNotFound, std::nullopt},
-                    ProcessCase{"FailedHandlerQuery", 3, 1, "standin.desktop", kBrowserEntry,
-                                kLaunchNoAssociation, std::nullopt},
-                    ProcessCase{"NoDefaultHandler", 3, 0, "", kBrowserEntry, kLaunchNoAssociation,
-                                std::nullopt},
-                    ProcessCase{"HandlerWithoutDesktopFile", 3, 0, "gone.desktop", kBrowserEntry,
-                                kLaunchNoAssociation, std::nullopt},
-                    ProcessCase{"DesktopFileWithoutExec", 3, 0, "standin.desktop",
-                                "[Desktop Entry]\nName=x\n", kLaunchNoAssociation, std::nullopt},
-                    ProcessCase{"HandlerIdThatIsAPath", 3, 0, "../applications/standin.desktop",
-                                kBrowserEntry, kLaunchNoAssociation, std::nullopt},
-                    ProcessCase{"RegisteredBrowserMissing", 3, 0, "standin.desktop",
-                                "[Desktop Entry]\nExec=no-such-browser %u\n", kLaunchFileNotFound,
-                                std::nullopt},
-                    ProcessCase{"RegisteredBrowserNotAProgram", 3, 0, "standin.desktop",
-                                "[Desktop Entry]\nExec=/dev/null %u\n", kLaunchBadFormat,
-                                std::nullopt}),
+    testing::Values(
+        ProcessCase{"DesktopOpens", 0, 0, "standin.desktop", kBrowserEntry, kLaunchShellOpened,
+                    std::nullopt},
+        ProcessCase{"OpenerFailsRegisteredBrowserStarts", 3, 0, "standin.desktop", kBrowserEntry,
+                    kLaunchProcessStarted, Words{"--new-window", kAddressHere, "--extra"}},
+        ProcessCase{"NoOpenerRegisteredBrowserStarts", std::nullopt, 0, "standin.desktop",
+                    kBrowserEntry, kLaunchProcessStarted,
+                    Words{"--new-window", kAddressHere, "--extra"}},
+        ProcessCase{"QuotedPlaceholder", 4, 0, "standin.desktop",
+                    "[Desktop Entry]\nExec=browser-standin \"%U\" --extra\n", kLaunchProcessStarted,
+                    Words{kAddressHere, "--extra"}},
+        // Every argument around the field code, quoted as desktop entries quote:
+        // in the file \\ stands for one backslash, which then escapes " ` $ or \.
+        ProcessCase{"ArgumentsAroundTheFieldCode", 3, 0, "standin.desktop",
+                    "[Desktop Entry]\nExec=browser-standin --new \"quoted arg\" %u "
+                    "--after\n",
+                    kLaunchProcessStarted, Words{"--new", "quoted arg", kAddressHere, "--after"}},
+        ProcessCase{"EscapesInQuotedArguments", 3, 0, "standin.desktop",
+                    "[Desktop Entry]\nExec=browser-standin \"say \\\\\"hi\\\\\" "
+                    "\\\\$HOME \\\\`x\\\\` \\\\\\\\\" %U \"--tail two\" 100%%\n",
+                    kLaunchProcessStarted,
+                    Words{"say \"hi\" $HOME `x` \\", kAddressHere, "--tail two", "100%"}},
+        ProcessCase{"OtherFieldCodesAfterItDropped", 3, 0, "standin.desktop",
+                    "[Desktop Entry]\nExec=browser-standin %u %i --private %c\n",
+                    kLaunchProcessStarted, Words{kAddressHere, "--private"}},
+        ProcessCase{"NoHandlerQueryGivesTheOpenersCode", 2, std::nullopt, "", std::nullopt,
+                    kLaunchFileNotFound, std::nullopt},
+        ProcessCase{"FailedHandlerQuery", 3, 1, "standin.desktop", kBrowserEntry,
+                    kLaunchNoAssociation, std::nullopt},
+        ProcessCase{"NoDefaultHandler", 3, 0, "", kBrowserEntry, kLaunchNoAssociation,
+                    std::nullopt},
+        ProcessCase{"HandlerWithoutDesktopFile", 3, 0, "gone.desktop", kBrowserEntry,
+                    kLaunchNoAssociation, std::nullopt},
+        ProcessCase{"DesktopFileWithoutExec", 3, 0, "standin.desktop", "[Desktop Entry]\nName=x\n",
+                    kLaunchNoAssociation, std::nullopt},
+        ProcessCase{"HandlerIdThatIsAPath", 3, 0, "../applications/standin.desktop", kBrowserEntry,
+                    kLaunchNoAssociation, std::nullopt},
+        ProcessCase{"RegisteredBrowserMissing", 3, 0, "standin.desktop",
+                    "[Desktop Entry]\nExec=no-such-browser %u\n", kLaunchFileNotFound,
+                    std::nullopt},
+        ProcessCase{"RegisteredBrowserNotAProgram", 3, 0, "standin.desktop",
+                    "[Desktop Entry]\nExec=/dev/null %u\n", kLaunchBadFormat, std::nullopt}),
     [](const testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.name); });
 
 struct OptionLikeCase {
@@ -325,5 +343,62 @@ TEST_F(LauncherProcesses, AssociationKeys) {
         EXPECT_STREQ("before", value) << key;
     }
 }
+
+// PATH entries that would mean the current folder (empty, ".", relative): an xdg-open left
+// there, in the folder the calculator was started from, must never run. An absolute folder
+// after them is still searched.
+struct SearchPathCase {
+    const char* name;
+    std::string path; // "BIN" stands for the absolute folder holding the real stand-in
+    bool opens;
+};
+
+void PrintTo(const SearchPathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurrentFolderOnPath : public LauncherProcesses,
+                            public testing::WithParamInterface<SearchPathCase> {};
+
+TEST_P(CurrentFolderOnPath, NeverRunsAProgramFromIt) {
+    const SearchPathCase& c = GetParam();
+    // The planted opener, in the current folder and in a relative folder below it.
+    const std::filesystem::path here = m_dir.path() / "here";
+    for (const std::filesystem::path& folder : {here, here / "rel"}) {
+        std::filesystem::create_directories(folder);
+        WriteBytes((folder / "xdg-open").string(),
+                   "#!/bin/sh\n: > \"$QUORVEL_TEST_RECORD/planted\"\n");
+        ASSERT_EQ(0, chmod((folder / "xdg-open").c_str(), 0755));
+    }
+    RecordingScript("xdg-open", 0);
+    std::string path = c.path;
+    if (const std::size_t at = path.find("BIN"); at != std::string::npos) {
+        path.replace(at, 3, m_dir.File("bin"));
+    }
+    const ScopedEnv searchPath("PATH", path);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(here);
+    const int result =
+        SystemLauncherPlatform(kPatient).shellOpen("http://quorvel.example/", SW_SHOW);
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(c.opens ? kLaunchShellOpened : kLaunchNoAssociation, result);
+    EXPECT_EQ(c.opens, Recorded("xdg-open", false).has_value());
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "record" / "planted"))
+        << "ran the xdg-open of the current folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurrentFolderOnPath,
+    testing::Values(SearchPathCase{"EmptyEntryInTheMiddle", "/nonexist::/usr/lib/nonexist", false},
+                    SearchPathCase{"EmptyFirstEntry", ":/nonexist", false},
+                    SearchPathCase{"EmptyLastEntry", "/nonexist:", false},
+                    SearchPathCase{"DotEntry", ".", false},
+                    SearchPathCase{"RelativeEntry", "rel:/nonexist", false},
+                    SearchPathCase{"EmptyPath", "", false},
+                    SearchPathCase{"AbsoluteFolderAfterAnEmptyEntry", "::BIN", true}),
+    [](const testing::TestParamInfo<SearchPathCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

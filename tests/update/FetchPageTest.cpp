@@ -1,10 +1,14 @@
 #include "update/FetchPage.h"
 #include "tests/update/TestHttpServer.h"
+#include "tests/update/TestTlsServer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -244,5 +248,77 @@ TEST(FetchPage, CancelAskedButNeverGivenLeavesTheFetchAlone) {
     EXPECT_EQ("2.3", page);
     EXPECT_GT(asked.load(), 0);
 }
+
+// Redirects between the two protocols: a check asked for over https must never be answered over
+// plain http, while an http address may move to https.
+struct RedirectCase {
+    const char* name;
+    bool fromHttps;
+    bool toHttps;
+    bool upperCaseScheme; // the scheme of the first address written in capitals
+    int expectedResult;
+};
+
+void PrintTo(const RedirectCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FetchPageRedirects : public testing::TestWithParam<RedirectCase> {};
+
+TEST_P(FetchPageRedirects, LeadOnlyWhereTheyMay) {
+    const RedirectCase& c = GetParam();
+    std::atomic<int> plainPages{0};
+    TestHttpServer plain;
+    plain.Routes().Get("/page", [&plainPages](const httplib::Request&, httplib::Response& r) {
+        ++plainPages;
+        r.set_content("2.5", "text/plain");
+    });
+    TestTlsServer::Behaviour page;
+    page.body = "2.5";
+    TestTlsServer securePage(page);
+    plain.Routes().Get("/moved", [&](const httplib::Request&, httplib::Response& response) {
+        response.status = 302;
+        response.set_header("Location", c.toHttps ? securePage.Url("/page") : plain.Url("/page"));
+    });
+    plain.Start();
+    TestTlsServer::Behaviour moved;
+    moved.redirectTo = c.toHttps ? securePage.Url("/page") : plain.Url("/page");
+    TestTlsServer secureMoved(moved);
+
+    std::string address = c.fromHttps ? secureMoved.Url("/moved") : plain.Url("/moved");
+    if (c.upperCaseScheme) {
+        const std::size_t colon = address.find(':');
+        std::transform(address.begin(), address.begin() + static_cast<std::ptrdiff_t>(colon),
+                       address.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    }
+    FetchOptions options;
+    options.caFile = c.fromHttps ? secureMoved.caFile() : securePage.caFile();
+    // Both servers' certificates must be trusted for the https to https row.
+    if (c.fromHttps && c.toHttps) {
+        options.caFile = securePage.caFile() + ".both";
+        std::ifstream first(secureMoved.caFile()), second(securePage.caFile());
+        std::ofstream both(options.caFile);
+        both << first.rdbuf() << second.rdbuf();
+    }
+    std::string fetched = kStale;
+    EXPECT_EQ(c.expectedResult, FetchPage(address.c_str(), fetched, options));
+    EXPECT_EQ(c.expectedResult == kFetchPageRead ? "2.5" : "", fetched);
+    if (!c.toHttps) {
+        EXPECT_EQ(c.expectedResult == kFetchPageRead ? 1 : 0, plainPages.load())
+            << "a refused redirect asks nothing of the plain server";
+    }
+    if (c.fromHttps && c.toHttps) {
+        std::remove(options.caFile.c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protocols, FetchPageRedirects,
+    testing::Values(RedirectCase{"HttpsToHttpRefused", true, false, false, kFetchNoPage},
+                    RedirectCase{"CapitalHttpsToHttpRefused", true, false, true, kFetchNoPage},
+                    RedirectCase{"HttpsToHttpsFollowed", true, true, false, kFetchPageRead},
+                    RedirectCase{"HttpToHttpsFollowed", false, true, false, kFetchPageRead},
+                    RedirectCase{"HttpToHttpFollowed", false, false, false, kFetchPageRead}),
+    [](const testing::TestParamInfo<RedirectCase>& info) { return std::string(info.param.name); });
 
 } // namespace

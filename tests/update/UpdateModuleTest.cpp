@@ -11,10 +11,19 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
+#include <link.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -113,6 +122,113 @@ TEST(UpdateModule, NothingLoadableRunsNothingAndSaysWhereItLooked) {
     }
     EXPECT_NE("", RunUpdateCheckFromModule({}, dir.Path() + "/config.ini"));
 }
+
+// A damaged file where the module is looked for: what an interrupted upgrade, a mistaken copy or
+// a prank leaves. Each gives the message with its reason, at once; none may fault or block.
+struct DamagedModule {
+    const char* name;
+    // "cut:N" the real module's first N bytes, "cut-in-last-segment" one byte short of its
+    // loadable contents, "fifo", "folder", "link-to-fifo", "text", or
+    // "patch:OFFSET:BYTE" the real module with one byte of its ELF header changed
+    std::string kind;
+    const char* reason;
+};
+
+void PrintTo(const DamagedModule& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string RealModuleBytes() {
+    std::ifstream file(UPDATE_MODULE_REAL, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// Makes the damaged file in dir; its path.
+std::string MakeDamagedModule(const ScratchDir& dir, const std::string& kind) {
+    const std::string path = dir.Path() + "/quorvel-update.so";
+    if (kind.starts_with("cut:")) {
+        return dir.File("quorvel-update.so",
+                        RealModuleBytes().substr(0, std::stoul(kind.substr(4))));
+    }
+    if (kind == "cut-in-last-segment") {
+        // One byte short of the end of the last loadable segment: all that a loader maps but one.
+        const std::string bytes = RealModuleBytes();
+        ElfW(Ehdr) header{};
+        std::memcpy(&header, bytes.data(), sizeof(header));
+        std::uint64_t end = 0;
+        for (unsigned i = 0; i < header.e_phnum; ++i) {
+            ElfW(Phdr) segment{};
+            std::memcpy(&segment, bytes.data() + header.e_phoff + i * sizeof(segment),
+                        sizeof(segment));
+            if (segment.p_type == PT_LOAD) {
+                end = std::max<std::uint64_t>(end, segment.p_offset + segment.p_filesz);
+            }
+        }
+        return dir.File("quorvel-update.so", bytes.substr(0, end - 1));
+    }
+    if (kind.starts_with("patch:")) {
+        std::string bytes = RealModuleBytes();
+        const std::size_t colon = kind.find(':', 6);
+        bytes[std::stoul(kind.substr(6, colon - 6))] =
+            static_cast<char>(std::stoi(kind.substr(colon + 1)));
+        return dir.File("quorvel-update.so", bytes);
+    }
+    if (kind == "fifo" || kind == "link-to-fifo") {
+        const std::string fifo = dir.Path() + "/pipe";
+        mkfifo(fifo.c_str(), 0600);
+        if (kind == "fifo") {
+            return fifo;
+        }
+        fs::create_symlink(fifo, path);
+        return path;
+    }
+    if (kind == "folder") {
+        fs::create_directory(path);
+        return path;
+    }
+    return dir.File("quorvel-update.so", "#!/bin/sh\n# An upgrade script where the module should "
+                                         "be, longer than a header.\nexit 0\n");
+}
+
+class UpdateModuleDamaged : public testing::TestWithParam<DamagedModule> {};
+
+TEST_P(UpdateModuleDamaged, GivesTheMessageWithoutFaultingOrBlocking) {
+    const ScratchDir dir;
+    const std::string module = MakeDamagedModule(dir, GetParam().kind);
+    auto loading = std::async(std::launch::async, [&] {
+        return RunUpdateCheckFromModule({module}, dir.Path() + "/config.ini");
+    });
+    if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "loading blocked";
+        // A writer lets a blocked open of the pipe go on.
+        close(open((dir.Path() + "/pipe").c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    const std::string problem = loading.get();
+    EXPECT_TRUE(problem.starts_with("The update check cannot start: its module quorvel-update.so "
+                                    "could not be loaded.\n\n" +
+                                    module + ": " + GetParam().reason))
+        << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UpdateModuleDamaged,
+    testing::Values(
+        DamagedModule{"CutAt64", "cut:64", "invalid program headers"},
+        DamagedModule{"CutAt5000", "cut:5000", "file too short: a loadable segment"},
+        DamagedModule{"CutAt100000", "cut:100000", "file too short: a loadable segment"},
+        DamagedModule{"CutInItsLastSegment", "cut-in-last-segment",
+                      "file too short: a loadable segment"},
+        DamagedModule{"Fifo", "fifo", "not a regular file"},
+        DamagedModule{"LinkToFifo", "link-to-fifo", "not a regular file"},
+        DamagedModule{"Folder", "folder", "Is a directory"},
+        DamagedModule{"Script", "text", "invalid ELF header"},
+        // e_machine, the byte at 18: 183 is the 64-bit ARM machine, 62 x86-64.
+        DamagedModule{"OtherMachine", "patch:18:" + std::to_string(EM_X86_64 == 183 ? 62 : 183),
+                      "not built for this machine"},
+        DamagedModule{"OtherClass", "patch:4:" + std::to_string(ELFCLASS32),
+                      "not built for this machine"},
+        DamagedModule{"Executable", "patch:16:" + std::to_string(ET_EXEC), "not a shared object"}),
+    [](const testing::TestParamInfo<DamagedModule>& info) { return std::string(info.param.name); });
 
 TEST(UpdateModule, TheFirstUsableCandidateGetsTheConfigPath) {
     const ScratchDir dir;

@@ -1,6 +1,7 @@
 // A program that runs one update check the way the Update command does and ends as soon as its
 // dialog is closed: the check address is its argument, and a line on standard input closes the
-// dialog. The tests run it against a server that never answers.
+// dialog. The tests run it against servers that never answer, hold their handshake back or drip
+// their body; a second argument names the certificate file an https server is trusted by.
 #include "update/dialog/CUpdateDlg.h"
 
 #include <QApplication>
@@ -16,7 +17,12 @@ int main(int argc, char** argv) {
     }
     WebAddresses addresses;
     addresses.updateUrl = argv[1];
-    CUpdateDlg dialog(addresses, [](const std::string&) { return 42; });
+    FetchOptions options;
+    if (argc > 2) {
+        options.caFile = argv[2];
+    }
+    CUpdateDlg dialog(
+        addresses, [](const std::string&) { return 42; }, nullptr, options);
     QSocketNotifier closeRequest(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&closeRequest, &QSocketNotifier::activated, &dialog, [&dialog] {
         char line[64];
