@@ -15,6 +15,9 @@ scripts/check-layers.sh
 echo "== layout: the sources as .clang-format lays them out"
 scripts/check-format.sh
 
+echo "== names: the naming rule of CONTRIBUTING.md, from the sources' tags"
+scripts/check-names.py
+
 echo "== build and unit, window and end-to-end tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_GUI=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON \
     -DQUORVEL_WERROR=ON

@@ -358,8 +358,8 @@ void CQuorvelDlg::SaveHistory() {
 void CQuorvelDlg::RefreshHistoryList() {
     const QString text = m_cmbExpression->lineEdit()->text();
     QStringList entries;
-    entries.reserve(static_cast<qsizetype>(m_history.size()));
-    for (const std::string& entry : m_history.entries()) {
+    entries.reserve(static_cast<qsizetype>(m_history.Size()));
+    for (const std::string& entry : m_history.Entries()) {
         entries.append(ToQString(entry));
     }
     m_cmbExpression->clear();

@@ -8,8 +8,8 @@
 // The engine is timed as quorvel-eval uses it: AppendCalculationText, which evaluates and
 // writes the result text or the message.
 
-#include "bench/IndependentEvaluator.h"
 #include "engine/Calculation.h"
+#include "independent/IndependentEvaluator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,9 +30,10 @@ std::string EngineText(std::string_view line) {
     return text;
 }
 
-std::string IndependentText(IndependentEvaluator& independent, std::string_view line) {
+std::string IndependentText(IndependentEvaluator<std::int64_t>& independent,
+                            std::string_view line) {
     std::string text;
-    independent.Evaluate(line, text);
+    independent.Append(line, text);
     return text;
 }
 
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    IndependentEvaluator independent;
+    IndependentEvaluator<std::int64_t> independent;
     std::size_t differing = 0;
     for (const std::string_view line : lines) {
         const std::string engine = EngineText(line);

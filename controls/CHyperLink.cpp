@@ -1,8 +1,8 @@
 #include "controls/CHyperLink.h"
 
-#include "controls/CHyperLinkAccessible.h"
 #include "controls/CentreWindowByFrame.h"
 #include "controls/FocusFrameStyle.h"
+#include "controls/HyperLinkAccessible.h"
 #include "resources/DialogTemplate.h"
 #include "services/UrlLauncher.h"
 
@@ -79,7 +79,7 @@ CHyperLink::CHyperLink(QWidget* parent)
     : QLabel(parent), m_crHover(SystemHighlight()), m_launcher(OpenWithBrowser) {
     // Assistive tools see a link, not the plain text a label would give them.
     static const bool accessibleAsLink =
-        (QAccessible::installFactory(&CHyperLinkAccessible::Create), true);
+        (QAccessible::installFactory(&HyperLinkAccessible::Create), true);
     static_cast<void>(accessibleAsLink);
     setTextFormat(Qt::PlainText);
     // Tab reaches the link, so it can be opened from the keyboard; a click opens it without

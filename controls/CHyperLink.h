@@ -92,7 +92,7 @@ protected:
 
 private:
     // A screen reader's press opens the link as a click does.
-    friend class CHyperLinkAccessible;
+    friend class HyperLinkAccessible;
 
     void BuildLinkFont();
     void LoadHandCursor();

@@ -23,7 +23,8 @@
 // later in the same enclosing text can be reached, so those pairs are not evaluated at all; and
 // the enclosing text fails too, with its own earlier error or with the failed pair's.
 //
-// This is the way for deeply nested texts; shallow ones are evaluated inline (ExprScanner).
+// This is the way for deeply nested texts; shallow ones are evaluated inline, where the parser
+// meets them (TCalcExpr::EvaluatePair).
 template <typename T> class BracketPlan {
 public:
     struct Bracket {
@@ -163,7 +164,7 @@ private:
             Bracket& only = m_brackets.back();
             only.open = inner.position;
             only.close = close;
-            return only.failure.failed;
+            return only.failure.Failed();
         }
         Bracket bracket;
         bracket.open = inner.position;
@@ -172,7 +173,7 @@ private:
         // The records of the pairs inside have been read; this pair's record replaces them.
         m_brackets.resize(inner.firstChild);
         m_brackets.push_back(bracket);
-        return bracket.failure.failed;
+        return bracket.failure.Failed();
     }
 
     std::pmr::deque<Bracket> m_brackets;

@@ -1,6 +1,6 @@
 #include "engine/Calculation.h"
 
-#include "engine/ExprErr.h"
+#include "engine/EngineTexts.h"
 #include "engine/ResultText.h"
 #include "engine/TCalcExpr.h"
 
@@ -8,39 +8,40 @@
 
 namespace {
 
-template <typename T>
-bool Evaluate(std::string_view expression, CalcValue<T>& value, std::string& text) {
+// The failure, if any, that the evaluation of `expression` records in `value`, without the
+// throw of TCalcExpr::Evaluate: the unwinder would double a failing line's cost.
+template <typename T> ExprFailure Evaluate(std::string_view expression, CalcValue<T>& value) {
     try {
-        TCalcExpr<T> evaluator;
-        evaluator.Evaluate(expression, value);
-        text = FormatResultText(value);
-        return true;
-    } catch (const ExprErr&) {
-        text = g_strExprError;
+        return TCalcExpr<T>().EvaluateRecorded(expression, value);
     } catch (const std::bad_alloc&) {
         // A text far larger than memory: say so instead of ending the program.
-        text = kNotEnoughMemory;
+        return ExprFailure{FailureKind::NotEnoughMemory, {}};
     }
+}
+
+template <typename T>
+bool Calculate(std::string_view expression, CalcValue<T>& value, Calculation& calculation) {
+    const ExprFailure failure = Evaluate(expression, value);
+    if (!failure.Failed()) {
+        calculation.text = FormatResultText(value);
+        return true;
+    }
+    AppendExprFailureMessage(failure, calculation.text);
+    calculation.failure = failure.kind;
+    calculation.failureDetail = failure.detail;
     value = CalcValue<T>();
     return false;
 }
 
-// A failure is taken as the evaluator recorded it, without the throw of Calculate.
 template <typename T> bool AppendEvaluated(std::string_view expression, std::string& out) {
-    try {
-        CalcValue<T> value;
-        TCalcExpr<T> evaluator;
-        const ExprFailure failure = evaluator.EvaluateRecorded(expression, value);
-        if (failure.failed) {
-            AppendExprFailureMessage(failure, out);
-            return false;
-        }
-        AppendResultText(value, out);
-        return true;
-    } catch (const std::bad_alloc&) {
-        out += kNotEnoughMemory;
+    CalcValue<T> value;
+    const ExprFailure failure = Evaluate(expression, value);
+    if (failure.Failed()) {
+        AppendExprFailureMessage(failure, out);
+        return false;
     }
-    return false;
+    AppendResultText(value, out);
+    return true;
 }
 
 // Empty up to its first NUL; the evaluator itself ends the text there.
@@ -54,17 +55,17 @@ Calculation Calculate(std::string_view expression, bool bits32) {
     Calculation calculation;
     calculation.bits32 = bits32;
     if (IsEmptyText(expression)) {
-        calculation.text = kExpressionPrompt;
+        calculation.text = PromptWords();
         return calculation;
     }
-    calculation.ok = bits32 ? Evaluate(expression, calculation.value32, calculation.text)
-                            : Evaluate(expression, calculation.value64, calculation.text);
+    calculation.ok = bits32 ? Calculate(expression, calculation.value32, calculation)
+                            : Calculate(expression, calculation.value64, calculation);
     return calculation;
 }
 
 bool AppendCalculationText(std::string_view expression, bool bits32, std::string& out) {
     if (IsEmptyText(expression)) {
-        out += kExpressionPrompt;
+        out += PromptWords();
         return false;
     }
     return bits32 ? AppendEvaluated<std::int32_t>(expression, out)

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/CalcValue.h"
+#include "engine/ExprErr.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-inline constexpr const char* kNotEnoughMemory = "Not Enough Memory";
-
 struct Calculation {
-    bool ok = false;     // the expression evaluated
-    std::string text;    // what the result box shows: result text, error message, or the prompt
+    bool ok = false;  // the expression evaluated
+    std::string text; // what the result box shows: result text, error message, or the prompt
+    // Why it did not evaluate, with the unknown name or the missing bracket; None for a
+    // result and for an empty expression, which gives the prompt.
+    FailureKind failure = FailureKind::None;
+    std::string failureDetail;
     bool bits32 = false; // which of the two values is meaningful
     CalcValue<std::int32_t> value32;
     CalcValue<std::int64_t> value64;

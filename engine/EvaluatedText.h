@@ -45,7 +45,7 @@ public:
         if (bracket == nullptr) {
             return false;
         }
-        if (bracket->failure.failed) {
+        if (bracket->failure.Failed()) {
             this->Fail(bracket->failure);
             return true;
         }

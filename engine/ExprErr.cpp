@@ -1,33 +1,32 @@
 #include "engine/ExprErr.h"
 
+#include "engine/EngineTexts.h"
+
 thread_local std::string g_strExprError;
 
-void WriteExprFailureMessage(const ExprFailure& failure, std::string& out) {
-    out.clear();
-    AppendExprFailureMessage(failure, out);
-}
-
 void AppendExprFailureMessage(const ExprFailure& failure, std::string& out) {
-    const std::string_view format = failure.message != nullptr ? failure.message : kExpressionError;
-    const std::size_t conversion = format.find('%');
-    if (conversion == std::string_view::npos) {
-        out += format;
+    const std::string_view words = FailureWords(failure.kind);
+    if (failure.kind != FailureKind::UnknownIdentifier) {
+        out += words;
         return;
     }
-    out += format.substr(0, conversion);
+    // The name goes where the words hold its place.
+    const std::size_t name = words.find(kNamePlace);
+    out += words.substr(0, name);
     out += failure.detail;
-    out += format.substr(conversion + 2);
+    out += words.substr(name + kNamePlace.size());
 }
 
 std::string ExprFailureMessage(const ExprFailure& failure) {
     std::string message;
-    WriteExprFailureMessage(failure, message);
+    AppendExprFailureMessage(failure, message);
     return message;
 }
 
-ExprErr::ExprErr(const char* message) : ExprErr(ExprFailure{true, message, {}}) {}
+ExprErr::ExprErr(FailureKind kind) : ExprErr(ExprFailure{kind, {}}) {}
 
 ExprErr::ExprErr(const ExprFailure& failure) {
     // Assigned in place, so the text's room is reused from one error to the next.
-    WriteExprFailureMessage(failure, g_strExprError);
+    g_strExprError.clear();
+    AppendExprFailureMessage(failure, g_strExprError);
 }

@@ -15,9 +15,6 @@
 #include <string_view>
 #include <type_traits>
 
-inline constexpr const char* kUnknownIdentifierFormat = "Unknown Identifier: %s";
-inline constexpr const char* kMissingBracketFormat = "缺少'%c'";
-
 // Reads the tokens of one text: the whole expression or the inside of one pair of brackets.
 // The text is borrowed and ends at `end` (it holds no NUL). Integer literals have the width of T.
 //
@@ -73,10 +70,10 @@ public:
     // Where the next token is read from: right behind the token last consumed.
     const char* Position() const { return m_cursor; }
 
-    // Records the error of this text unless one came before it: the message (null for
-    // "Expression Error") with its detail (see ExprFailure).
-    void Fail(const char* message = nullptr, std::string_view detail = {}) {
-        Fail(ExprFailure{true, message, detail});
+    // Records the error of this text unless one came before it, with its detail (see
+    // ExprFailure).
+    void Fail(FailureKind kind = FailureKind::Syntax, std::string_view detail = {}) {
+        Fail(ExprFailure{kind, detail});
     }
     void Fail(const ExprFailure& failure) {
         if (!Failed()) {
@@ -88,12 +85,12 @@ public:
         m_failure = failure;
         EndText();
     }
-    bool Failed() const { return m_failure.failed; }
+    bool Failed() const { return m_failure.Failed(); }
     const ExprFailure& Failure() const { return m_failure; }
 
     // The error of a pair whose `close` is missing. It borrows `close`.
     static ExprFailure MissingBracket(const char& close) {
-        return ExprFailure{true, kMissingBracketFormat, std::string_view(&close, 1)};
+        return ExprFailure{FailureKind::MissingBracket, std::string_view(&close, 1)};
     }
 
     // The `close` that matches an `open` standing right before `from`, or null when the text
@@ -110,20 +107,8 @@ public:
         return nullptr;
     }
 
-    // The text from the cursor up to the `close` that matches an `open` already read, copied as
-    // it stands; the cursor moves behind that `close`. Raises ExprErr when there is none. The
-    // evaluator reads brackets where it meets them or through a plan; this is the plain form.
-    void ReadBracketed(char open, char close, std::string& out) {
-        const char* const found = MatchingClose(m_cursor, open, close);
-        if (found == nullptr) {
-            throw ExprErr(MissingBracket(close));
-        }
-        out.assign(m_cursor, found);
-        m_cursor = found + 1;
-    }
-
-protected:
-    // Reading goes on at `position`, behind text read some other way.
+    // Reading goes on at `position`, behind text read some other way (a bracketed text whose
+    // value is known).
     void SkipTo(const char* position) {
         m_cursor = position;
         m_token = TOKEN_NONE;
@@ -167,8 +152,8 @@ private:
         m_cursor = m_end;
         m_token = TOKEN_END;
     }
-    int FailToken(const char* message = nullptr, std::string_view detail = {}) {
-        Fail(message, detail);
+    int FailToken(FailureKind kind = FailureKind::Syntax, std::string_view detail = {}) {
+        Fail(kind, detail);
         return TOKEN_END;
     }
 
@@ -220,7 +205,7 @@ private:
             (m_identifier[1] | 0x20) == 'o' && (m_identifier[2] | 0x20) == 'r') {
             return TOKEN_XOR;
         }
-        return FailToken(kUnknownIdentifierFormat, m_identifier);
+        return FailToken(FailureKind::UnknownIdentifier, m_identifier);
     }
 
     // A literal at the cursor, a decimal digit.

@@ -2,6 +2,7 @@
 
 #include "engine/CalcRules.h"
 #include "engine/Calculation.h"
+#include "engine/EngineTexts.h"
 
 #include <array>
 #include <charconv>
@@ -68,21 +69,45 @@ template <typename U> std::string ByteCharacters(U bits) {
     return text;
 }
 
+template <typename T> FormatLines Lines(const CalcValue<T>& value) {
+    const T number = value.IsReal() ? ToInteger<T>(value.dValue) : value.nValue;
+    const auto bits = static_cast<std::make_unsigned_t<T>>(number);
+    return {{
+        {FormatLabel::Decimal, GroupedDecimal(number)},
+        {FormatLabel::Hex, std::string("0x").append(InBase(bits, 16, true))},
+        {FormatLabel::Octal, InBase(bits, 8, false)},
+        {FormatLabel::Binary, BinaryBytes(bits)},
+        {FormatLabel::Character, std::string("'").append(ByteCharacters(bits)).append("'")},
+    }};
+}
+
 template <typename T> std::string Render(const CalcValue<T>& value, std::string_view lineEnd) {
     if (value.type == VALUE_NONE) {
         return {};
     }
-    const T number = value.IsReal() ? ToInteger<T>(value.dValue) : value.nValue;
-    const auto bits = static_cast<std::make_unsigned_t<T>>(number);
-    std::string text = "Decimal\t: " + GroupedDecimal(number);
-    text.append(lineEnd).append("Hex\t: 0x").append(InBase(bits, 16, true));
-    text.append(lineEnd).append("Octal\t: ").append(InBase(bits, 8, false));
-    text.append(lineEnd).append("Binary\t: ").append(BinaryBytes(bits));
-    text.append(lineEnd).append("Character\t: '").append(ByteCharacters(bits)).append("'");
-    return text;
+    return OtherFormatsText(Lines(value), lineEnd);
 }
 
 } // namespace
+
+FormatLines OtherFormatLines(const CalcValue<std::int32_t>& value) {
+    return Lines(value);
+}
+
+FormatLines OtherFormatLines(const CalcValue<std::int64_t>& value) {
+    return Lines(value);
+}
+
+std::string OtherFormatsText(const FormatLines& lines, std::string_view lineEnd) {
+    std::string text;
+    for (const FormatLine& line : lines) {
+        if (!text.empty()) {
+            text += lineEnd;
+        }
+        text.append(FormatLabelWords(line.label)).append(kLabelSeparator).append(line.value);
+    }
+    return text;
+}
 
 std::string OtherFormatsText(const CalcValue<std::int32_t>& value) {
     return Render(value, "\r\n");

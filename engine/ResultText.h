@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr const char* kExpressionPrompt = "Please enter an expression, such as: 3.14*(1+3)";
-
 // A real in fixed-point notation with six decimals ("%f" as the program has always shown it):
 // rounded to 17 significant digits first (a tie away from zero), then half up at the sixth
 // decimal; digits past the 17th are zeros. Infinities and NaNs read 1.#INF00, -1.#IND00,

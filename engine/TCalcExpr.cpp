@@ -17,14 +17,12 @@ namespace arithmetic = value_arithmetic;
 constexpr std::size_t kInlineDepth = 64;
 
 constexpr char kCloseBracket = ')'; // the detail of the missing-bracket error, which borrows it
-constexpr const char* kDivideByZero = "Divide By Zero Error";
-constexpr const char* kModuloByZero = "Modulo By Zero Error "; // with its blank
 
-// What the binary operator `op` makes of its operands, in `left`; or, when it cannot, its error
-// message: the only arithmetic errors are the zero divisors of '/' and '%'.
+// What the binary operator `op` makes of its operands, in `left`; or, when it cannot, the kind
+// of its error: the only arithmetic errors are the zero divisors of '/' and '%'.
 // Inlined, so that where `op` is known only its own case is left.
 template <typename T>
-[[gnu::always_inline]] inline const char* Combine(int op, CalcValue<T>& left,
+[[gnu::always_inline]] inline FailureKind Combine(int op, CalcValue<T>& left,
                                                   const CalcValue<T>& right) {
     switch (op) {
     case '&':
@@ -56,28 +54,28 @@ template <typename T>
         break;
     case '/':
         if (arithmetic::IsZero(right)) {
-            return kDivideByZero;
+            return FailureKind::DivideByZero;
         }
         arithmetic::Divide(left, right);
         break;
     case '%':
         if (arithmetic::IsZero(right)) {
-            return kModuloByZero;
+            return FailureKind::ModuloByZero;
         }
         arithmetic::Modulo(left, right);
         break;
     default:
         break;
     }
-    return nullptr;
+    return FailureKind::None;
 }
 
 // Combine for an operator that is one of kOperators, each case with its operator known: a
 // switch over every operator in the shortcuts' loops costs them dearly.
 template <int... kOperators, typename T>
-[[gnu::always_inline]] inline const char* CombineOneOf(int op, CalcValue<T>& left,
+[[gnu::always_inline]] inline FailureKind CombineOneOf(int op, CalcValue<T>& left,
                                                        const CalcValue<T>& right) {
-    const char* refusal = nullptr;
+    FailureKind refusal = FailureKind::None;
     static_cast<void>(
         ((op == kOperators && (refusal = Combine(kOperators, left, right), true)) || ...));
     return refusal;
@@ -207,7 +205,8 @@ void TCalcExpr<T>::Operate(Scanner& scanner, Value& left, Value& result) {
         ParseFactor(scanner, right);
     }
     result = left;
-    if (const char* const refusal = Combine(kOperator, result, right)) {
+    if (const FailureKind refusal = Combine(kOperator, result, right);
+        refusal != FailureKind::None) {
         scanner.Fail(refusal);
     }
 }
@@ -407,7 +406,8 @@ template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner,
         Value right;
         if (!TakeLiteralOperand(scanner, right)) {
             (this->*OperationOf(token))(scanner, value, value);
-        } else if (const char* const refusal = CombineOneOf<'*', '/', '%'>(token, value, right)) {
+        } else if (const FailureKind refusal = CombineOneOf<'*', '/', '%'>(token, value, right);
+                   refusal != FailureKind::None) {
             scanner.Fail(refusal); // the scanner now reads as ended
         }
     }

@@ -51,7 +51,7 @@ public:
     // which catches it: every frame an exception passes costs the unwinder dearly.
     void Evaluate(std::string_view text, Value& value) {
         const ExprFailure failure = EvaluateWithoutRaising(text, value);
-        if (failure.failed) {
+        if (failure.Failed()) {
             throw ExprErr(failure);
         }
     }

@@ -2,16 +2,17 @@
 //  - no crash and no sanitizer report;
 //  - a failure always leaves a non-empty message, a success a non-empty result text and the
 //    five other-formats lines;
-//  - for texts shallow enough to recurse on, the same outcome as ReferenceEvaluator, which
-//    shares no code with the engine, and as the engine's own operations evaluating copied
-//    bracket texts afresh (its inline and planned bracket paths).
+//  - the same text and value as IndependentEvaluator, which shares no code with the engine,
+//    at every depth;
+//  - for texts shallow enough to recurse on, the same outcome as the engine's own operations
+//    evaluating copied bracket texts afresh (its inline and planned bracket paths).
 
 #include "engine/Calculation.h"
 #include "engine/ExprErr.h"
 #include "engine/OtherFormats.h"
 #include "engine/ResultText.h"
+#include "independent/IndependentEvaluator.h"
 #include "tests/engine/NestedCopyCalcExpr.h"
-#include "tests/engine/ReferenceEvaluator.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -65,17 +66,20 @@ void CheckAgainstCopies(std::string_view text, const CalcValue<T>& value, const 
 }
 
 template <typename T>
-void CheckAgainstReference(std::string_view text, const CalcValue<T>& value,
-                           const Calculation& got) {
-    const auto expected = ReferenceEvaluator<T>::Evaluate(text);
-    Check(got.ok == expected.ok);
-    if (!expected.ok) {
-        Check(got.text == expected.message);
-        return;
+void CheckAgainstIndependent(std::string_view text, const CalcValue<T>& value,
+                             const Calculation& got) {
+    using Kind = typename IndependentEvaluator<T>::Outcome::Kind;
+    IndependentEvaluator<T> independent;
+    std::string expectedText;
+    const bool expectedOk = independent.Append(text, expectedText);
+    Check(got.text == expectedText);
+    Check(got.ok == expectedOk);
+    const auto expected = independent.Evaluate(text);
+    if (got.ok) {
+        Check(value.IsReal() == (expected.kind == Kind::Real));
+        Check(value.IsReal() ? std::memcmp(&value.dValue, &expected.real, sizeof(double)) == 0
+                             : value.nValue == expected.integer);
     }
-    Check(value.IsReal() == expected.isReal);
-    Check(value.IsReal() ? std::memcmp(&value.dValue, &expected.real, sizeof(double)) == 0
-                         : value.nValue == expected.integer);
 }
 
 template <typename T> void CheckValue(const CalcValue<T>& value) {
@@ -95,12 +99,15 @@ void CheckWidth(std::string_view text, bool bits32) {
             CheckValue(got.value64);
         }
     }
+    if (bits32) {
+        CheckAgainstIndependent(text, got.value32, got);
+    } else {
+        CheckAgainstIndependent(text, got.value64, got);
+    }
     if (!text.empty() && text.front() != '\0' && Depth(text) <= 200) {
         if (bits32) {
-            CheckAgainstReference(text, got.value32, got);
             CheckAgainstCopies(text, got.value32, got);
         } else {
-            CheckAgainstReference(text, got.value64, got);
             CheckAgainstCopies(text, got.value64, got);
         }
     }

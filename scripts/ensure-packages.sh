@@ -15,7 +15,7 @@ quorvel_test_packages=(
     googletest libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
-    clang-format-14 desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
+    clang-format-14 universal-ctags desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
     at-spi2-core python3-pyatspi python3-gi dbus-daemon
     qt6-wayland sway wayvnc wtype grim wl-clipboard
 )

@@ -57,7 +57,7 @@ public:
     ~OwnedFd() { Reset(); }
     OwnedFd(const OwnedFd&) = delete;
     OwnedFd& operator=(const OwnedFd&) = delete;
-    int get() const { return m_fd; }
+    int Get() const { return m_fd; }
     void Reset() {
         if (m_fd >= 0) {
             close(m_fd);
@@ -211,7 +211,7 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& argument
     OwnedFd writeEnd(fds[1]);
     FileActions actions;
     posix_spawn_file_actions_addopen(&actions.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions.actions, writeEnd.get(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions.actions, writeEnd.Get(), STDOUT_FILENO);
     pid_t pid = 0;
     if (Spawn(arguments, &actions, pid) != 0) {
         return std::nullopt;
@@ -225,7 +225,7 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& argument
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd wanted{readEnd.get(), POLLIN, 0};
+        pollfd wanted{readEnd.Get(), POLLIN, 0};
         const int ready = left.count() > 0 ? poll(&wanted, 1, static_cast<int>(left.count())) : 0;
         if (ready < 0 && errno == EINTR) {
             continue;
@@ -233,7 +233,7 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& argument
         if (ready <= 0) {
             break;
         }
-        const ssize_t got = read(readEnd.get(), chunk, sizeof(chunk));
+        const ssize_t got = read(readEnd.Get(), chunk, sizeof(chunk));
         if (got < 0 && errno == EINTR) {
             continue;
         }

@@ -113,7 +113,7 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         return false;
     }
     constexpr unsigned kNewFileMode = 0600;
-    const unsigned mode = file ? file->mode() : kNewFileMode;
+    const unsigned mode = file ? file->Mode() : kNewFileMode;
     std::optional<LockedTemporaryFile> temporary =
         LockedTemporaryFile::CreateBeside(*path, mode, calls);
     if (!temporary) {
@@ -125,7 +125,7 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         // The file stays its owner's and its group's, whoever saves it: root saving a user's
         // file must not take it from them. A writer who may not give the temporary away writes
         // the file where it is, which keeps both.
-        if (file->owner() && !temporary->GiveTo(*file->owner())) {
+        if (file->Owner() && !temporary->GiveTo(*file->Owner())) {
             temporary.reset();
             return file->Overwrite(contents, calls);
         }
@@ -134,7 +134,7 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         // left it, never more open than the file.
         temporary->SetPermissions(mode);
     } else if (const std::optional<FileOwner> folder = OwnerOfPath(FolderOf(*path));
-               folder && temporary->owner() && temporary->owner()->user != folder->user) {
+               folder && temporary->Owner() && temporary->Owner()->user != folder->user) {
         // Root making a file in a user's folder (a portable copy, a home reached through sudo):
         // the file is the folder owner's, or the user could not read it the next time. A writer
         // who may not give it away keeps it.

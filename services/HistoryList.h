@@ -37,10 +37,10 @@ public:
     // The index of the first entry that begins with text (byte for byte), or -1.
     int FindHistoryMatch(std::string_view text) const;
 
-    std::size_t size() const { return m_entries.size(); }
+    std::size_t Size() const { return m_entries.size(); }
     // The entry at index; an empty text past the end.
     const std::string& operator[](std::size_t index) const;
-    const std::vector<std::string>& entries() const { return m_entries; }
+    const std::vector<std::string>& Entries() const { return m_entries; }
 
 private:
     std::vector<std::string> m_entries;

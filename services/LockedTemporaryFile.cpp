@@ -211,7 +211,7 @@ bool LockedTemporaryFile::GiveTo(const FileOwner& owner) {
     return GiveOwner(m_fd, owner);
 }
 
-std::optional<FileOwner> LockedTemporaryFile::owner() const {
+std::optional<FileOwner> LockedTemporaryFile::Owner() const {
     return OwnerOfPath(m_path);
 }
 

@@ -31,7 +31,7 @@ public:
     // Before the permission bits are set: a change of owner clears the set-id bits.
     bool GiveTo(const FileOwner& owner);
     // Its owner now; nothing where files have none.
-    std::optional<FileOwner> owner() const;
+    std::optional<FileOwner> Owner() const;
 
     // Gives the file exactly the permission bits mode, whatever the umask took away; before the
     // first byte is written, so that nobody reads the contents whom the mode keeps out.
@@ -44,7 +44,7 @@ public:
     // writer can take the file for a stale one before it has its new name.
     bool RenameOver(const std::filesystem::path& target);
 
-    const std::filesystem::path& path() const { return m_path; }
+    const std::filesystem::path& Path() const { return m_path; }
 
 private:
     LockedTemporaryFile(std::filesystem::path path, int fd, FileCalls calls)

@@ -9,11 +9,11 @@
 namespace {
 
 // The "C" locale for one scan, whatever the program's own: the full stop is the separator.
-class CLocale {
+class ClassicLocale {
 public:
 #if defined(_WIN32)
-    CLocale() : m_locale(_create_locale(LC_ALL, "C")) {}
-    ~CLocale() {
+    ClassicLocale() : m_locale(_create_locale(LC_ALL, "C")) {}
+    ~ClassicLocale() {
         if (m_locale != nullptr) {
             _free_locale(m_locale);
         }
@@ -22,8 +22,8 @@ public:
         return _strtod_l(text, end, m_locale);
     }
 #else
-    CLocale() : m_locale(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {}
-    ~CLocale() {
+    ClassicLocale() : m_locale(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {}
+    ~ClassicLocale() {
         if (m_locale != nullptr) {
             freelocale(m_locale);
         }
@@ -32,8 +32,8 @@ public:
         return strtod_l(text, end, m_locale);
     }
 #endif
-    CLocale(const CLocale&) = delete;
-    CLocale& operator=(const CLocale&) = delete;
+    ClassicLocale(const ClassicLocale&) = delete;
+    ClassicLocale& operator=(const ClassicLocale&) = delete;
 
     bool Made() const {
         return m_locale != nullptr;
@@ -103,7 +103,7 @@ bool ScanLeadingReal(std::string_view text, double& value) {
         return false;
     }
     const std::string terminated(text.substr(0, length));
-    const CLocale locale;
+    const ClassicLocale locale;
     if (!locale.Made()) {
         return false;
     }

@@ -22,9 +22,9 @@ public:
     ~WritableFile();
 
     // The file's permission bits when it was opened.
-    unsigned mode() const { return m_mode; }
+    unsigned Mode() const { return m_mode; }
     // Its owner and group when it was opened; nothing where files have none to keep.
-    const std::optional<FileOwner>& owner() const { return m_owner; }
+    const std::optional<FileOwner>& Owner() const { return m_owner; }
 
     // Truncates the file, writes contents and flushes them to the disk. Not atomic: a crash or a
     // full disk on the way leaves the file empty or cut short.

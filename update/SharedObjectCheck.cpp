@@ -30,7 +30,7 @@ public:
     }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-    int fd() const { return m_fd; }
+    int Fd() const { return m_fd; }
 
     // Reads exactly size bytes at offset.
     bool ReadAt(void* buffer, std::size_t size, off_t offset) const {
@@ -63,11 +63,11 @@ bool Within(std::uint64_t start, std::uint64_t length, std::uint64_t size) {
 
 std::string SharedObjectProblem(const std::string& path) {
     const ReadOnlyFile file(path);
-    if (file.fd() < 0) {
+    if (file.Fd() < 0) {
         return std::string("cannot open shared object file: ") + std::strerror(errno);
     }
     struct stat info {};
-    if (::fstat(file.fd(), &info) != 0) {
+    if (::fstat(file.Fd(), &info) != 0) {
         return std::strerror(errno);
     }
     if (S_ISDIR(info.st_mode)) {

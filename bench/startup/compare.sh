@@ -12,20 +12,8 @@ set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 RUNS PROGRAM [PROGRAM...]" >&2; exit 2; }
 runs=$1
 shift
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/virtual-display.sh"
-
-work=$(mktemp -d)
-server=
-cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-gcc -O2 "$here/map_time.c" -o "$work/map_time" $(pkg-config --cflags --libs x11)
-start_virtual_display "$work"
+source "$(dirname "$0")/session.sh"
+desktop_start
 export MAP_TIME_SETTLE_SECONDS=0
 unset SESSION_MANAGER
 

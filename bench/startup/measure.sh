@@ -9,7 +9,6 @@
 # Usage: bench/startup/measure.sh [build-directory] [runs]   (defaults: build, 11)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/virtual-display.sh
 build=${1:-build}
 runs=${2:-11}
 
@@ -18,25 +17,16 @@ for tool in Xvfb gcc g++ pkg-config bc; do
 done
 cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target quorvel >/dev/null
-
-work=$(mktemp -d)
-server=
-cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source bench/startup/session.sh
 
 # The calculator runs from a copy, so its config.ini and history.ini are fresh ones; SpeedCrunch
 # gets a home of its own for the same reason.
 cp "$build/bin/quorvel" "$work/quorvel"
 g++ -O2 -std=c++20 -fPIC bench/startup/minimal_dialog.cpp -o "$work/minimal_dialog" \
     $(pkg-config --cflags --libs Qt6Widgets)
-gcc -O2 bench/startup/map_time.c -o "$work/map_time" $(pkg-config --cflags --libs x11)
 mkdir -p "$work/home"
 
-start_virtual_display "$work"
+desktop_start
 unset SESSION_MANAGER
 
 programs=(quorvel minimal)

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, FirstStartUsesTheDefaultsAndWritesNothing) {
     EXPECT_TRUE(CopyBox()->isChecked());
     EXPECT_FALSE(DetailBox()->isChecked());
     EXPECT_EQ(Dlg().BitSetting(), "64");
-    EXPECT_EQ(Dlg().History().size(), 0u);
+    EXPECT_EQ(Dlg().History().Size(), 0u);
     EXPECT_EQ(Dlg().height(), LabelTop());
     EXPECT_EQ(Dlg().focusWidget(), Dlg().GetDlgItem(1001));
     EXPECT_EQ(Dlg().windowTitle(), "Calculator");
@@ -201,7 +201,7 @@ TEST_P(CalculationTest, ShowsRecordsAndCopies) {
     EXPECT_EQ(Expression()->cursorPosition(), Expression()->text().size());
     EXPECT_FALSE(Expression()->hasSelectedText());
     auto* combo = Dlg().GetDlgItemAs<CSmartCombo>(1001);
-    ASSERT_EQ(static_cast<std::size_t>(combo->count()), Dlg().History().size());
+    ASSERT_EQ(static_cast<std::size_t>(combo->count()), Dlg().History().Size());
     for (int i = 0; i < combo->count(); ++i) {
         EXPECT_EQ(combo->itemText(i).toStdString(), Dlg().History()[i]);
     }
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, GarbageHistoryNeverBreaksTheWindow) {
     }
     WriteFile("history.ini", bytes);
     Start();
-    EXPECT_LE(Dlg().History().size(), 17u);
+    EXPECT_LE(Dlg().History().Size(), 17u);
     Calculate("2+2");
     EXPECT_EQ(Result(), "4");
 }
@@ -690,7 +690,7 @@ TEST_F(MainWindowTest, ReadOnlyInstallKeepsItsFilesInTheUserFolder) {
     EXPECT_FALSE(CopyBox()->isChecked());
     EXPECT_TRUE(DetailBox()->isChecked());
     EXPECT_EQ(Dlg().BitSetting(), "32");
-    EXPECT_EQ(Dlg().History().size(), 1u);
+    EXPECT_EQ(Dlg().History().Size(), 1u);
     if (oldConfigHome.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
     } else {

@@ -189,7 +189,7 @@ TEST_P(CompletionTest, FollowsTheCaretRule) {
     for (const std::string& entry : c.history) {
         history.AddHistory(entry, true);
     }
-    ASSERT_EQ(history.size(), c.history.size());
+    ASSERT_EQ(history.Size(), c.history.size());
     CSmartCombo combo;
     combo.SetHistory(&history);
     QLineEdit* edit = combo.lineEdit();

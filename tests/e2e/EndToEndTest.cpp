@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -36,7 +35,6 @@ using e2e::Environment;
 using e2e::OnPath;
 using e2e::Poll;
 using e2e::ReadFile;
-using e2e::Screen;
 using e2e::Spawn;
 using e2e::Trimmed;
 
@@ -76,18 +74,6 @@ protected:
         const auto at = report.find("Geometry: ");
         return at == std::string::npos ? "" : Trimmed(report.substr(at + 10));
     }
-    // "x y w h" of a window on the screen, as xdotool reports it.
-    std::optional<std::vector<int>> Placement(const std::string& window) const {
-        const auto report = X({"xdotool", "getwindowgeometry", window});
-        std::vector<int> numbers(4);
-        if (!report ||
-            std::sscanf(report->c_str(), "%*s %*s Position: %d,%d %*s %*s Geometry: %dx%d",
-                        &numbers[0], &numbers[1], &numbers[2], &numbers[3]) != 4) {
-            return std::nullopt;
-        }
-        return numbers;
-    }
-    std::optional<Screen> Screenshot() const { return m_desktop.Screenshot(); }
     std::optional<std::string> Clipboard() const { return m_desktop.Clipboard(); }
 
     // Selects the expression box's text, types expression over it and presses Enter; waits for
@@ -412,38 +398,8 @@ TEST_F(QuorvelOnX, PrivateHistoryStaysPrivateWhileItIsRewritten) {
     EXPECT_EQ(NamesInDir(), (std::set<std::string>{"history.ini", "quorvel"}));
 }
 
-// The drawing of the Help popup, as the menu paints its items.
-const Screen::Rgb kItemBlue{140, 190, 235};
-const Screen::Rgb kColumnBeige{236, 233, 216};
-const Screen::Rgb kSelectionFrame{49, 106, 197};
-const Screen::Rgb kSelectionFill{200, 220, 253};
-constexpr int kItemHeight = 22;
-constexpr int kColumnWidth = 22;
-constexpr int kTextLeft = 30;
-
-// Where the items of a popup begin: the first beige pixel from the left of the middle row (an
-// item that is not highlighted), and the highlight's frame from the top of the first item.
-std::optional<std::pair<int, int>> ItemOrigin(const Screen& screen, const std::vector<int>& popup) {
-    const int middle = popup[1] + popup[3] / 2;
-    for (int left = popup[0]; left < popup[0] + 6; ++left) {
-        if (screen.At(left, middle) != kColumnBeige) {
-            continue;
-        }
-        for (int top = popup[1]; top < popup[1] + 6; ++top) {
-            if (screen.At(left + kTextLeft - 5, top) == kSelectionFrame) {
-                return std::pair(left, top);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-bool IsDark(const Screen::Rgb& c) {
-    return c.r + c.g + c.b < 3 * 100;
-}
-
-TEST_F(QuorvelOnX, HelpMenuIsDrawnByTheProgramAndOpensTheHelpPage) {
-    ASSERT_TRUE(OnPath("import")) << "ImageMagick's import is missing";
+// The items' drawing is DrawItemTest's; this is the road from the keyboard to the browser.
+TEST_F(QuorvelOnX, HelpMenuOpensTheHelpPage) {
     // A stand-in for the desktop's opener, first on PATH: it records its arguments.
     const fs::path bin = m_dir / "bin";
     fs::create_directory(bin);
@@ -475,62 +431,8 @@ TEST_F(QuorvelOnX, HelpMenuIsDrawnByTheProgramAndOpensTheHelpPage) {
         return std::nullopt;
     });
     ASSERT_TRUE(popupWindow) << "Alt+H opened no popup";
-    const auto popup = Placement(*popupWindow);
-    ASSERT_TRUE(popup);
-    ASSERT_GE((*popup)[3], 3 * kItemHeight) << "the popup is too low for three items";
-
-    // The popup may map before it is painted: look until its items show.
-    std::optional<Screen> screen;
-    std::optional<std::pair<int, int>> origin;
-    Poll([&]() -> std::optional<std::string> {
-        screen = Screenshot();
-        origin = screen ? ItemOrigin(*screen, *popup) : std::nullopt;
-        return origin ? std::optional<std::string>("drawn") : std::nullopt;
-    });
-    ASSERT_TRUE(screen) << "no screenshot could be taken";
-    ASSERT_TRUE(origin) << "no owner-drawn items in the popup at " << (*popup)[0] << ","
-                        << (*popup)[1];
-    const auto [left, top] = *origin;
-    const Screen& shot = *screen;
-    const int about = top;
-    const int update = top + kItemHeight;
-    const int help = top + 2 * kItemHeight;
-
-    // "About", highlighted as the popup opened from the keyboard: a framed pale box.
-    EXPECT_EQ(shot.At(left, about), kSelectionFrame);
-    EXPECT_EQ(shot.At(left + 5, about + kItemHeight - 1), kSelectionFrame);
-    EXPECT_EQ(shot.At(left + kTextLeft - 5, about + 2), kSelectionFill);
-    EXPECT_EQ(shot.At(left + 5, about + 5), kSelectionFill);
-
-    // "Update": light blue, a 22-pixel beige column, no image, the text from x = 30.
-    for (int y = update; y < update + kItemHeight; ++y) {
-        for (int x = left; x < left + kColumnWidth; ++x) {
-            ASSERT_EQ(shot.At(x, y), kColumnBeige) << "at " << x - left << "," << y - update;
-        }
-        for (int x = left + kColumnWidth; x < left + kTextLeft; ++x) {
-            ASSERT_EQ(shot.At(x, y), kItemBlue) << "at " << x - left << "," << y - update;
-        }
-    }
-    bool textStarts = false;
-    for (int y = update; y < update + kItemHeight; ++y) {
-        for (int x = left + kTextLeft; x < left + kTextLeft + 3; ++x) {
-            textStarts = textStarts || IsDark(shot.At(x, y));
-        }
-    }
-    EXPECT_TRUE(textStarts) << "no text begins at x = 30 in \"Update\"";
-
-    // "Help": the question mark, a blue circle, in the 20 x 20 box at (1, 1) of the item.
-    int bluePixels = 0;
-    for (int y = help + 1; y < help + 21; ++y) {
-        for (int x = left + 1; x < left + 21; ++x) {
-            const Screen::Rgb c = shot.At(x, y);
-            bluePixels += c.b > c.r + 60 && c != kItemBlue ? 1 : 0;
-        }
-    }
-    EXPECT_GT(bluePixels, 40) << "no question mark on \"Help\"";
-    EXPECT_EQ(shot.At(left + kColumnWidth + 2, help + 2), kItemBlue);
-
-    // Down twice to "Help", then Return: the opener gets the help page with the version.
+    // From "About", highlighted as the popup opened from the keyboard, down twice to "Help",
+    // then Return: the opener gets the help page with the version.
     Keys({"Down", "Down", "Return"});
     const auto opened = Poll([&]() -> std::optional<std::string> {
         return fs::exists(record) ? std::optional(ReadFile(record)) : std::nullopt;

@@ -1,7 +1,7 @@
 #include "engine/Calculation.h"
 
+#include "engine/EngineTexts.h"
 #include "engine/OtherFormats.h"
-#include "engine/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,9 @@ struct CalculationCase {
     bool bits32;
     bool ok;
     std::string text;
+    // What the window translates by: the kind of the failure and its detail.
+    FailureKind failure = FailureKind::None;
+    std::string detail = "";
 };
 
 std::ostream& operator<<(std::ostream& stream, const CalculationCase& row) {
@@ -29,6 +32,8 @@ TEST_P(CalculateTest, GivesTheResultBoxText) {
     EXPECT_EQ(calculation.ok, row.ok);
     EXPECT_EQ(calculation.text, row.text);
     EXPECT_EQ(calculation.bits32, row.bits32);
+    EXPECT_EQ(calculation.failure, row.failure);
+    EXPECT_EQ(calculation.failureDetail, row.detail);
 }
 
 // The batch's way, which takes a failure without the throw, gives the same text after what
@@ -41,14 +46,14 @@ TEST_P(CalculateTest, AppendsTheSameTextForABatch) {
 }
 
 const CalculationCase kCalculationCases[] = {
-    {"EmptyGivesThePrompt", "", false, false, kExpressionPrompt},
-    {"EmptyGivesThePromptIn32Bits", "", true, false, kExpressionPrompt},
+    {"EmptyGivesThePrompt", "", false, false, PromptWords()},
+    {"EmptyGivesThePromptIn32Bits", "", true, false, PromptWords()},
     {"NulFirstIsEmpty",
      std::string("\0"
                  "1",
                  2),
-     false, false, kExpressionPrompt},
-    {"BlanksAreNotEmpty", "  ", false, false, "Expression Error"},
+     false, false, PromptWords()},
+    {"BlanksAreNotEmpty", "  ", false, false, "Expression Error", FailureKind::Syntax},
     {"RealResult", "3.14*(1+3)", false, true, "12.56"},
     {"HalfResult", "7/2", true, true, "3.5"},
     {"WholeQuotientIsInteger", "6/3", false, true, "2"},
@@ -62,10 +67,23 @@ const CalculationCase kCalculationCases[] = {
     {"LargeRealShowsSeventeenDigits", "2.0^64", false, true, "18446744073709552000.0"},
     {"Infinity", "(10.0^200)*(10.0^200)", false, true, "1.#INF"},
     {"Indefinite", "(10.0^200)*(10.0^200)-(10.0^200)*(10.0^200)", true, true, "-1.#IND"},
-    {"DivideByZero", "1/0", false, false, "Divide By Zero Error"},
-    {"ModuloMessageEndsWithBlank", "1%0", true, false, "Modulo By Zero Error "},
-    {"UnknownIdentifier", "2*pi", false, false, "Unknown Identifier: pi"},
-    {"MissingBracket", "(1+2", true, false, "缺少')'"},
+    {"DivideByZero", "1/0", false, false, "Divide By Zero Error", FailureKind::DivideByZero},
+    {"DivideByZeroBeforeTheSyntaxErrorBehind", "1/0)", true, false, "Divide By Zero Error",
+     FailureKind::DivideByZero},
+    {"ModuloMessageEndsWithBlank", "1%0", true, false, "Modulo By Zero Error ",
+     FailureKind::ModuloByZero},
+    {"UnknownIdentifier", "2*pi", false, false, "Unknown Identifier: pi",
+     FailureKind::UnknownIdentifier, "pi"},
+    // The name is taken as typed, even where it looks like a place for another.
+    {"UnknownIdentifierKeepsItsCase", "1+Pi_%1", false, false, "Unknown Identifier: Pi_",
+     FailureKind::UnknownIdentifier, "Pi_"},
+    {"UnknownIdentifierInsideAPairThatCloses", "(1/0 q)", false, false, "Unknown Identifier: q",
+     FailureKind::UnknownIdentifier, "q"},
+    {"LoneShiftHalfIsASyntaxError", "1<2", true, false, "Expression Error", FailureKind::Syntax},
+    {"MissingBracket", "(1+2", true, false, "缺少')'", FailureKind::MissingBracket, ")"},
+    // An error inside a pair that never closes is the missing bracket.
+    {"MissingBracketOverAnErrorInside", "((1)+x", false, false, "缺少')'",
+     FailureKind::MissingBracket, ")"},
     {"MostNegative64", "-9223372036854775808", false, true, "-9223372036854775808"},
 };
 

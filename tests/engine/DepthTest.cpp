@@ -37,16 +37,23 @@ std::string Nested(std::string_view inside, std::size_t depth = kDepth) {
 
 class DeepTest : public EvaluateTest {};
 
+// The engine and the independent evaluator alike: neither recurses through the nesting.
 TEST_P(DeepTest, EvaluatesOnASmallStack) {
     const EvalCase& row = GetParam();
     Outcome narrow;
     Outcome wide;
+    Outcome narrowReference;
+    Outcome wideReference;
     RunOnSmallStack([&] {
         narrow = Evaluate32(row.text);
         wide = Evaluate64(row.text);
+        narrowReference = Reference32(row.text);
+        wideReference = Reference64(row.text);
     });
     EXPECT_EQ(narrow, row.expected) << "32-bit width";
     EXPECT_EQ(wide, row.expected) << "64-bit width";
+    EXPECT_EQ(narrowReference, row.expected) << "32-bit reference";
+    EXPECT_EQ(wideReference, row.expected) << "64-bit reference";
 }
 
 const EvalCase kDeepCases[] = {

@@ -2,7 +2,7 @@
 
 #include "engine/ExprErr.h"
 #include "engine/TCalcExpr.h"
-#include "tests/engine/ReferenceEvaluator.h"
+#include "independent/IndependentEvaluator.h"
 
 #include <bit>
 
@@ -66,11 +66,16 @@ template <typename T> Outcome EvaluateIn(std::string_view text) {
 }
 
 template <typename T> Outcome ReferenceIn(std::string_view text) {
-    const auto result = ReferenceEvaluator<T>::Evaluate(text);
-    if (!result.ok) {
-        return Error(result.message);
+    const auto result = IndependentEvaluator<T>().Evaluate(text);
+    switch (result.kind) {
+    case IndependentEvaluator<T>::Outcome::Kind::Integer:
+        return Int(result.integer);
+    case IndependentEvaluator<T>::Outcome::Kind::Real:
+        return Real(result.real);
+    case IndependentEvaluator<T>::Outcome::Kind::Failure:
+        break;
     }
-    return result.isReal ? Real(result.real) : Int(result.integer);
+    return Error(result.text);
 }
 
 } // namespace

@@ -29,8 +29,7 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome);
 Outcome Evaluate32(std::string_view text);
 Outcome Evaluate64(std::string_view text);
 
-// Evaluates with ReferenceEvaluator, which shares no code with the engine; it recurses once
-// per bracket and prefix, so only for shallow texts.
+// Evaluates with IndependentEvaluator, which shares no code with the engine, at any depth.
 Outcome Reference32(std::string_view text);
 Outcome Reference64(std::string_view text);
 

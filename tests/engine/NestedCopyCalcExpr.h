@@ -11,7 +11,7 @@
 // the engine's, and as a derived class it is called slot by slot, so checked against the engine
 // it shows the engine's inline and planned bracket paths, its prefix chains and its shortcuts
 // that take a literal with its operator. It reuses the engine's scanner, operations and
-// arithmetic, so a fault in those it shares: ReferenceEvaluator is the check for them.
+// arithmetic, so a fault in those it shares: IndependentEvaluator is the check for them.
 // It recurses once per level of nesting: keep its inputs shallow.
 template <typename T> class NestedCopyCalcExpr : public TCalcExpr<T> {
 public:
@@ -35,8 +35,7 @@ protected:
         scanner.Advance();
         switch (token) {
         case '(': {
-            std::string inner;
-            scanner.ReadBracketed('(', ')', inner);
+            const std::string inner = ReadBracketed(scanner);
             EvaluateCopy(inner.c_str(), value);
             return;
         }
@@ -69,6 +68,19 @@ protected:
     }
 
 private:
+    // The text from behind a '(' just read up to its matching ')', copied as it stands; the
+    // scanner goes on behind that ')'. Raises the missing bracket when there is none.
+    static std::string ReadBracketed(Scanner& scanner) {
+        static constexpr char kClose = ')';
+        const char* const from = scanner.Position();
+        const char* const close = scanner.MatchingClose(from, '(', kClose);
+        if (close == nullptr) {
+            throw ExprErr(Scanner::MissingBracket(kClose));
+        }
+        scanner.SkipTo(close + 1);
+        return std::string(from, close);
+    }
+
     // The engine's operations leave their errors in the scanner; this evaluator raises each
     // error where it is met.
     static void ThrowIfFailed(Scanner& scanner) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,33 @@ TEST_P(OtherFormatsTest, RendersTheFiveLines) {
     const FormatsCase& row = GetParam();
     const std::string text = row.bits32 ? Render<std::int32_t>(row) : Render<std::int64_t>(row);
     EXPECT_EQ(text, FiveLines(row));
+}
+
+// The window translates by the label and shows the value as it stands: the lines hold both.
+template <typename T> FormatLines LinesOf(const FormatsCase& row) {
+    CalcValue<T> value;
+    if (row.real) {
+        value.SetReal(row.number);
+    } else {
+        value.SetInteger(static_cast<T>(row.number));
+    }
+    return OtherFormatLines(value);
+}
+
+TEST_P(OtherFormatsTest, GivesEachLinesLabelAndValue) {
+    const FormatsCase& row = GetParam();
+    const FormatLines lines = row.bits32 ? LinesOf<std::int32_t>(row) : LinesOf<std::int64_t>(row);
+    const std::pair<FormatLabel, std::string> expected[] = {
+        {FormatLabel::Decimal, row.decimal},
+        {FormatLabel::Hex, row.hex},
+        {FormatLabel::Octal, row.octal},
+        {FormatLabel::Binary, row.binary},
+        {FormatLabel::Character, "'" + row.character + "'"},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].label, expected[i].first) << "line " << i;
+        EXPECT_EQ(lines[i].value, expected[i].second) << "line " << i;
+    }
 }
 
 const std::string kOnes32 = "11111111 11111111 11111111 11111111";

@@ -1,4 +1,7 @@
 #include "tests/engine/EvalCase.h"
+
+#include "engine/Calculation.h"
+#include "independent/IndependentEvaluator.h"
 #include "tests/engine/NestedCopyCalcExpr.h"
 
 #include <random>
@@ -16,14 +19,20 @@ template <typename T> Outcome EvaluateByCopies(const std::string& text) {
     return value.IsReal() ? Real(value.dValue) : Int(value.nValue);
 }
 
-// The engine against the reference written apart from it (every rule) and against itself
-// with brackets copied and prefixes recursed (its inline and planned bracket paths and its
-// prefix chains), in both widths.
+// The engine against the independent evaluator written apart from it (every rule, the
+// result texts too) and against itself with brackets copied and prefixes recursed (its inline
+// and planned bracket paths and its prefix chains), in both widths.
 void ExpectAgreement(const std::string& text) {
     const Outcome narrow = Evaluate32(text);
     const Outcome wide = Evaluate64(text);
     EXPECT_EQ(narrow, Reference32(text)) << "32-bit, reference: " << text;
     EXPECT_EQ(wide, Reference64(text)) << "64-bit, reference: " << text;
+    std::string narrowText;
+    std::string wideText;
+    IndependentEvaluator<std::int32_t>().Append(text, narrowText);
+    IndependentEvaluator<std::int64_t>().Append(text, wideText);
+    EXPECT_EQ(Calculate(text, true).text, narrowText) << "32-bit text: " << text;
+    EXPECT_EQ(Calculate(text, false).text, wideText) << "64-bit text: " << text;
     EXPECT_EQ(narrow, EvaluateByCopies<std::int32_t>(text)) << "32-bit, copies: " << text;
     EXPECT_EQ(wide, EvaluateByCopies<std::int64_t>(text)) << "64-bit, copies: " << text;
 }
@@ -184,6 +193,10 @@ TEST(AgainstCopiedBrackets, ChosenTextsGiveTheSameValuesAndMessages) {
         "1+0x",
         "2*0xg",
         "1+2.5q",
+        // result texts whose 17th digit the digits behind it decide, from 2^63 up
+        "1180591620717947650048.0",
+        "1180591620717441449984.0",
+        "2.0^64*3.0",
     };
     for (const char* text : texts) {
         ExpectAgreement(text);

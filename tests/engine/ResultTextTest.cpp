@@ -56,6 +56,10 @@ const RealTextCase kRealTextCases[] = {
     {"LargestBelowOne", 1.0 - 0x1p-53, "1.000000"},
     {"DigitsPastTheSeventeenthAreZeros", 0x1p64, "18446744073709552000.000000"},
     {"ExactPowerOfTen", 1e22, "10000000000000000000000.000000"},
+    // From 2^63 up the digits come from the library's text. No value there ends in an exact
+    // half, but the three digits past the 17th can read 500 with only a little behind them:
+    // the library's rounded text cannot tell that from a half, the exact expansion rounds up.
+    {"HalfAndALittleAbove2To63RoundsUp", 1180591620717947650048.0, "1180591620717947700000.000000"},
     {"LargestDouble", std::numeric_limits<double>::max(),
      "17976931348623157" + std::string(292, '0') + ".000000"},
     {"SmallestDenormal", std::numeric_limits<double>::denorm_min(), "0.000000"},

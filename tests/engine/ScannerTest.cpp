@@ -62,25 +62,14 @@ TEST(ScannerLiteral, HoldsTheValueOfTheLiteralJustRead) {
     EXPECT_EQ(scanner.RealLiteral(), 12.5);
 }
 
-TEST(ScannerBracketed, CopiesUpToTheMatchingCloseAndMovesBehindIt) {
+TEST(ScannerBracketed, FindsTheMatchingCloseOrNone) {
     const std::string text = "(1+(2))*3)";
-    ExprScanner<std::int32_t> scanner(text.data(), text.data() + text.size());
-    ASSERT_EQ(scanner.Peek(), '(');
-    scanner.Advance();
-    std::string inner;
-    scanner.ReadBracketed('(', ')', inner);
-    EXPECT_EQ(inner, "1+(2)");
-    EXPECT_EQ(scanner.Peek(), '*');
-}
-
-TEST(ScannerBracketed, MissingCloseRaisesTheMissingBracketMessage) {
-    const std::string text = "(1+(2)";
-    ExprScanner<std::int32_t> scanner(text.data(), text.data() + text.size());
-    scanner.Peek();
-    scanner.Advance();
-    std::string inner;
-    EXPECT_THROW(scanner.ReadBracketed('(', ')', inner), ExprErr);
-    EXPECT_EQ(g_strExprError, kMissingBracket);
+    const ExprScanner<std::int32_t> scanner(text.data(), text.data() + text.size());
+    EXPECT_EQ(scanner.MatchingClose(text.data() + 1, '(', ')'), text.data() + 6);
+    EXPECT_EQ(scanner.MatchingClose(text.data() + 4, '(', ')'), text.data() + 5);
+    const std::string open = "(1+(2)";
+    const ExprScanner<std::int32_t> unclosed(open.data(), open.data() + open.size());
+    EXPECT_EQ(unclosed.MatchingClose(open.data() + 1, '(', ')'), nullptr);
 }
 
 const EvalCase kLiteralCases[] = {

@@ -69,7 +69,7 @@ TEST_P(LinkToAFileNotYetThere, SaveCreatesTheTargetAndKeepsTheLink) {
     }
     HistoryList list;
     list.LoadHistory(dir.File(c.written));
-    EXPECT_EQ(0u, list.size());
+    EXPECT_EQ(0u, list.Size());
     list.AddHistory("1+1", false);
     list.AddHistory("2*3", false);
     ASSERT_TRUE(list.SaveHistory(dir.File(c.written)));
@@ -81,7 +81,7 @@ TEST_P(LinkToAFileNotYetThere, SaveCreatesTheTargetAndKeepsTheLink) {
     EXPECT_EQ(std::set<std::string>{"history.ini"}, NamesIn(dir.path() / "dotfiles"));
     HistoryList nextRun;
     nextRun.LoadHistory(dir.File(c.written));
-    EXPECT_EQ((std::vector<std::string>{"2*3", "1+1"}), nextRun.entries());
+    EXPECT_EQ((std::vector<std::string>{"2*3", "1+1"}), nextRun.Entries());
 }
 
 INSTANTIATE_TEST_SUITE_P(

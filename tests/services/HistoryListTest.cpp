@@ -55,9 +55,9 @@ class AddHistoryTable : public testing::TestWithParam<AddCase> {};
 TEST_P(AddHistoryTable, KeepsOrderUniquenessAndCap) {
     const AddCase& c = GetParam();
     HistoryList list = ListOf(c.before);
-    ASSERT_EQ(c.before, list.entries());
+    ASSERT_EQ(c.before, list.Entries());
     list.AddHistory(c.text, c.append);
-    EXPECT_EQ(c.after, list.entries());
+    EXPECT_EQ(c.after, list.Entries());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +147,7 @@ TEST_P(LoadHistoryTable, SplitsAtEveryRunOfLineBreaks) {
     WriteBytes(dir.File("history.ini"), c.content);
     HistoryList list;
     list.LoadHistory(dir.File("history.ini"));
-    EXPECT_EQ(c.expected, list.entries());
+    EXPECT_EQ(c.expected, list.Entries());
 }
 
 std::string Lines(const Entries& entries) {
@@ -206,7 +206,7 @@ TEST(LoadHistoryBound, LargeFileIsReadUpToTheBoundAndTheCutLineDropped) {
     }
     std::snprintf(line, sizeof(line), "L%07d", lastWhole);
     expected.push_back(line);
-    EXPECT_EQ(expected, list.entries());
+    EXPECT_EQ(expected, list.Entries());
     // A history, not a failure: the next calculation replaces the file as usual.
     list.AddHistory("1+1", false);
     ASSERT_TRUE(list.SaveHistory(path));
@@ -218,7 +218,7 @@ TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
     WriteBytes(dir.File("history.ini"), std::string(HistoryList::kMaxHistoryFileBytes + 1, 'x'));
     HistoryList list;
     list.LoadHistory(dir.File("history.ini"));
-    EXPECT_EQ(0u, list.size());
+    EXPECT_EQ(0u, list.Size());
 }
 
 TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
@@ -234,7 +234,7 @@ TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
     for (const std::string& path : paths) {
         HistoryList list;
         list.LoadHistory(path);
-        EXPECT_EQ(0u, list.size()) << path;
+        EXPECT_EQ(0u, list.Size()) << path;
     }
     EXPECT_EQ((std::set<std::string>{"fifo", "plain"}), dir.Names()) << "loading never writes";
 }
@@ -255,7 +255,7 @@ TEST(UnreadableHistory, IsNeverReplacedInThatRun) {
         list.LoadHistory(path);
         list.AddHistory("1+1", false);
         const bool refusedWhileUnreadable = !list.SaveHistory(path);
-        const bool calculatingGoesOn = list.entries() == Entries{"1+1"};
+        const bool calculatingGoesOn = list.Entries() == Entries{"1+1"};
         if (chmod(path.c_str(), 0600) != 0) {
             return false;
         }
@@ -264,7 +264,7 @@ TEST(UnreadableHistory, IsNeverReplacedInThatRun) {
         HistoryList nextRun;
         nextRun.LoadHistory(path);
         return refusedWhileUnreadable && calculatingGoesOn && refusedOnceReadable &&
-               nextRun.entries() == Numbered(1, 5);
+               nextRun.Entries() == Numbered(1, 5);
     });
     EXPECT_EQ(1, outcome);
     EXPECT_EQ(before, ReadBytes(path));
@@ -310,7 +310,7 @@ TEST(SaveHistory, WhatIsWrittenReadsBackUnchanged) {
     ASSERT_TRUE(ListOf(entries).SaveHistory(path));
     HistoryList loaded;
     loaded.LoadHistory(path);
-    EXPECT_EQ(entries, loaded.entries());
+    EXPECT_EQ(entries, loaded.Entries());
 }
 
 struct BrokenEntryCase {
@@ -333,7 +333,7 @@ TEST_P(SaveBrokenEntry, CutsTheEntryAtItsFirstLineBreak) {
     EXPECT_EQ(GetParam().file, ReadBytes(path));
     HistoryList loaded;
     loaded.LoadHistory(path);
-    EXPECT_EQ(loaded.size(), static_cast<std::size_t>(
+    EXPECT_EQ(loaded.Size(), static_cast<std::size_t>(
                                  std::count(GetParam().file.begin(), GetParam().file.end(), '\n')));
 }
 

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +114,19 @@ protected:
         return true;
     }
 
+    // Waits until every process this test has started has ended (gone, or a zombie for the
+    // launcher to reap): after that, a stand-in that was started wrongly has written its record.
+    static bool ChildrenEnded() {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (HasRunningChild()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
+
     pid_t RecordedPid(const std::string& name) const {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         std::string text;
@@ -124,6 +140,30 @@ protected:
     TestDir m_dir;
 
 private:
+    // A child of this process that has not ended, from each process's "pid (name) state ppid".
+    static bool HasRunningChild() {
+        const std::string self = std::to_string(getpid());
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) {
+                continue;
+            }
+            std::string stat;
+            std::getline(std::ifstream(entry.path() / "stat"), stat);
+            const std::size_t nameEnd = stat.rfind(')');
+            if (nameEnd == std::string::npos || nameEnd + 4 > stat.size()) {
+                continue; // not a process, or gone while it was read
+            }
+            const char state = stat[nameEnd + 2];
+            const std::size_t parent = nameEnd + 4;
+            const std::string ppid = stat.substr(parent, stat.find(' ', parent) - parent);
+            if (ppid == self && state != 'Z' && state != 'X') {
+                return true;
+            }
+        }
+        return false;
+    }
+
     ScopedEnv m_path;
     ScopedEnv m_dataHome;
     ScopedEnv m_dataDirs;
@@ -186,7 +226,7 @@ TEST_P(OpenUrlProcesses, HandOverTheAddressAsOneArgument) {
         EXPECT_EQ((Words{"query", "default", "text/html"}), Recorded("xdg-mime", true));
     }
     if (!c.browserArguments) {
-        std::this_thread::sleep_for(100ms); // a wrongly started browser would have written
+        ASSERT_TRUE(ChildrenEnded());
         EXPECT_FALSE(Recorded("browser-standin", false));
     }
     EXPECT_FALSE(std::filesystem::exists(marker)) << "the address went through a shell";
@@ -264,7 +304,7 @@ TEST_P(OptionLikeAddress, ReachesNoProgram) {
 
     EXPECT_EQ(kLaunchFileNotFound,
               OpenUrlWith(SystemLauncherPlatform(kPatient), c.address.c_str(), SW_SHOW));
-    std::this_thread::sleep_for(100ms); // a wrongly started program would have written
+    ASSERT_TRUE(ChildrenEnded());
     EXPECT_FALSE(Recorded("xdg-open", false));
     EXPECT_FALSE(Recorded("browser-standin", false));
 }

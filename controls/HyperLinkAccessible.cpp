@@ -1,21 +1,21 @@
-#include "controls/CHyperLinkAccessible.h"
+#include "controls/HyperLinkAccessible.h"
 
 #include "controls/CHyperLink.h"
 
-CHyperLinkAccessible::CHyperLinkAccessible(CHyperLink* link)
+HyperLinkAccessible::HyperLinkAccessible(CHyperLink* link)
     : QAccessibleWidget(link, QAccessible::Link) {}
 
-QAccessibleInterface* CHyperLinkAccessible::Create(const QString& /*className*/, QObject* object) {
+QAccessibleInterface* HyperLinkAccessible::Create(const QString& /*className*/, QObject* object) {
     // Asked for the most derived class first, so a link of a derived class is a link too.
     auto* link = qobject_cast<CHyperLink*>(object);
-    return link != nullptr ? new CHyperLinkAccessible(link) : nullptr;
+    return link != nullptr ? new HyperLinkAccessible(link) : nullptr;
 }
 
-CHyperLink* CHyperLinkAccessible::Link() const {
+CHyperLink* HyperLinkAccessible::Link() const {
     return static_cast<CHyperLink*>(widget());
 }
 
-QString CHyperLinkAccessible::text(QAccessible::Text kind) const {
+QString HyperLinkAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
     case QAccessible::Name:
         return Link()->accessibleName().isEmpty() ? Link()->text() : Link()->accessibleName();
@@ -27,18 +27,18 @@ QString CHyperLinkAccessible::text(QAccessible::Text kind) const {
     }
 }
 
-QAccessible::State CHyperLinkAccessible::state() const {
+QAccessible::State HyperLinkAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.linked = true;
     state.traversed = Link()->IsVisited();
     return state;
 }
 
-QStringList CHyperLinkAccessible::actionNames() const {
+QStringList HyperLinkAccessible::actionNames() const {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
-void CHyperLinkAccessible::doAction(const QString& actionName) {
+void HyperLinkAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction() && Link()->isEnabled()) {
         Link()->OnLinkClicked();
         return;

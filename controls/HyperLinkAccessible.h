@@ -9,9 +9,9 @@ class CHyperLink;
 class QObject;
 class QString;
 
-class CHyperLinkAccessible : public QAccessibleWidget {
+class HyperLinkAccessible : public QAccessibleWidget {
 public:
-    explicit CHyperLinkAccessible(CHyperLink* link);
+    explicit HyperLinkAccessible(CHyperLink* link);
 
     // For QAccessible::installFactory: the interface of a CHyperLink, none for anything else.
     static QAccessibleInterface* Create(const QString& className, QObject* object);
