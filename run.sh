@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 source scripts/build-calculator.sh
-ensure_packages "${quorvel_build_packages[@]}"
+ensure_packages "${quorvel_build_packages[@]}" "${quorvel_run_packages[@]}"
 
 build_calculator build
 

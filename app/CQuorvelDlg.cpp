@@ -4,9 +4,11 @@
 #include "app/CSetBitDlg.h"
 #include "app/ClipboardText.h"
 #include "app/DisplayedTexts.h"
+#include "controls/CHyperLink.h"
 #include "controls/CSmartCombo.h"
 #include "controls/CentreWindowByFrame.h"
 #include "controls/MenuPlatform.h"
+#include "controls/ScreenReaderNotice.h"
 #include "engine/Calculation.h"
 #include "services/AppFiles.h"
 #include "services/OptionKeys.h"
@@ -17,7 +19,9 @@
 #include "update/RunUpdateCheck.h"
 #include "update/UpdateModule.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -31,6 +35,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 
 #include <algorithm>
@@ -93,10 +98,17 @@ CQuorvelDlg::CQuorvelDlg(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_actSetBit = new QAction(tr("Integer Width..."), this);
+    m_actSetBit = new QAction(this);
     m_actSetBit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     addAction(m_actSetBit);
     connect(m_actSetBit, &QAction::triggered, this, [this] { OnSetBit(); });
+    UpdateSetBitText();
+    m_actClearHistory = new QAction(tr("&Clear History"), this);
+    connect(m_actClearHistory, &QAction::triggered, this, [this] { OnClearHistory(); });
+    // Shift+F10 opens the context menu wherever the focus is; the Menu key arrives as a context
+    // menu event from the keyboard, which the expression box would answer with its own.
+    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(contextKey, &QShortcut::activated, this, [this] { ShowContextMenu(ContextMenuPos()); });
     g_pMainDlg = this;
 }
 
@@ -113,6 +125,9 @@ QWidget* CQuorvelDlg::CreateControl(const ControlTemplate& control, QWidget* par
     if (control.id == IDC_EXPRESSION && control.kind == ControlKind::ComboBox) {
         auto* combo = new CSmartCombo(parent);
         combo->SetHistory(&m_history);
+        combo->installEventFilter(this);
+        connect(combo, &CSmartCombo::HistoryEntryDeleteRequested, this,
+                [this](int index) { OnDeleteHistoryEntry(index); });
         return combo;
     }
     return CSimpleDlg::CreateControl(control, parent);
@@ -150,6 +165,7 @@ bool CQuorvelDlg::OnInitDialog() {
         Collapse();
     }
     m_strBit = GetPrivateProfileString(kOptionSection, kBitKey, kBitDefault, ConfigPath());
+    UpdateSetBitText();
     activateWindow();
     LoadHistory();
     RefreshHistoryList();
@@ -247,7 +263,18 @@ void CQuorvelDlg::OnCheckUpdate() {
 void CQuorvelDlg::OnHelpPage() {
     const std::string address =
         HelpPageAddress(ReadWebAddresses(ConfigPath()).helpUrl, GetVersionText(nullptr, true));
-    OpenUrl(address.c_str(), SW_SHOW);
+    const int result = OpenUrl(address.c_str(), SW_SHOW);
+    if (result > 32) {
+        return;
+    }
+    // No opener, or one that failed: the same words the about box's link has for it, not
+    // silence.
+    QApplication::beep();
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QString::fromStdString(CHyperLink::OpenErrorMessage(result)), QMessageBox::Ok,
+                    this);
+    CentreWindowByFrame(&box, this);
+    box.exec();
 }
 
 void CQuorvelDlg::SetWindowHeight(int height) {
@@ -282,6 +309,7 @@ void CQuorvelDlg::OnCalculate() {
     if (typed.isEmpty()) {
         m_edtResult->setText(DisplayedPrompt());
         m_edtResult->setCursorPosition(0);
+        AnnounceResult();
         return;
     }
     const std::string expression = ToUtf8(typed);
@@ -293,6 +321,7 @@ void CQuorvelDlg::OnCalculate() {
     const Calculation calculation = Calculate(expression, m_strBit == kBit32);
     m_edtResult->setText(DisplayedResultText(calculation));
     m_edtResult->setCursorPosition(0);
+    AnnounceResult();
     if (calculation.ok) {
         ShowOtherFormats(calculation);
         if (m_chkCopyResult->isChecked()) {
@@ -300,6 +329,21 @@ void CQuorvelDlg::OnCalculate() {
         }
     }
     edit->setCursorPosition(static_cast<int>(typed.size()));
+}
+
+void CQuorvelDlg::AnnounceResult() {
+    // The expression box keeps its name, its label; its description is the result. A screen
+    // reader voices a change of the focused object's description; the same result again is a
+    // change to announce too.
+    QLineEdit* edit = m_cmbExpression->lineEdit();
+    const QString text = m_edtResult->text();
+    const bool same = edit->accessibleDescription() == text;
+    edit->setAccessibleDescription(text);
+    if (same) {
+        QAccessibleEvent event(edit, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    ScreenReaderNotice::SendDescriptionText(edit);
 }
 
 void CQuorvelDlg::ShowOtherFormats(const Calculation& calculation) {
@@ -345,6 +389,45 @@ void CQuorvelDlg::OnSetBit() {
     }
     m_strBit = dialog.GetBit() == 32 ? kBit32 : kBit64;
     WritePrivateProfileString(kOptionSection, kBitKey, m_strBit, ConfigPathForWrite());
+    UpdateSetBitText();
+}
+
+void CQuorvelDlg::UpdateSetBitText() {
+    m_actSetBit->setText(tr("Integer &Width (%1 bits)...").arg(m_strBit == kBit32 ? 32 : 64));
+}
+
+void CQuorvelDlg::OnClearHistory() {
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("Remove every expression from the history?"), QMessageBox::NoButton, this);
+    QPushButton* clear = box.addButton(tr("Clear"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QMessageBox::Cancel);
+    // Enter alone must not lose the history.
+    box.setDefaultButton(keep);
+    CentreWindowByFrame(&box, this);
+    box.exec();
+    if (box.clickedButton() != clear) {
+        return;
+    }
+    m_history.ClearHistory();
+    RefreshHistoryList();
+    SaveHistory();
+}
+
+void CQuorvelDlg::OnDeleteHistoryEntry(int index) {
+    if (index < 0 || !m_history.RemoveHistory(static_cast<std::size_t>(index))) {
+        return;
+    }
+    SaveHistory();
+    m_cmbExpression->ResetBrowsing();
+    // The open list loses the entry where it is; what the box holds stays.
+    const QString text = m_cmbExpression->lineEdit()->text();
+    m_cmbExpression->removeItem(index);
+    if (m_cmbExpression->lineEdit()->text() != text) {
+        m_cmbExpression->setEditText(text);
+    }
+    if (m_cmbExpression->count() == 0) {
+        m_cmbExpression->hidePopup();
+    }
 }
 
 void CQuorvelDlg::LoadHistory() {
@@ -362,16 +445,53 @@ void CQuorvelDlg::RefreshHistoryList() {
     for (const std::string& entry : m_history.Entries()) {
         entries.append(ToQString(entry));
     }
+    m_cmbExpression->ResetBrowsing();
     m_cmbExpression->clear();
     m_cmbExpression->addItems(entries);
-    // No entry is current: the box holds what was typed, not a list choice.
-    m_cmbExpression->setCurrentIndex(-1);
-    m_cmbExpression->setEditText(text);
+    // No entry is current: the box holds what was typed, not a list choice. Making none current
+    // also empties the box, so it is done only when an entry is.
+    if (m_cmbExpression->currentIndex() != -1) {
+        m_cmbExpression->setCurrentIndex(-1);
+    }
+    // Put back only when the refill changed it: a screen reader would hear the unchanged
+    // expression deleted and typed again.
+    if (m_cmbExpression->lineEdit()->text() != text) {
+        m_cmbExpression->setEditText(text);
+    }
 }
 
 void CQuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
     // The bit-width command has no place in the menu bar, so the window's background offers it.
-    QMenu menu(this);
-    menu.addAction(m_actSetBit);
-    menu.exec(event->globalPos());
+    // From the keyboard the menu opens at the expression box, where the keyboard rests.
+    ShowContextMenu(event->reason() == QContextMenuEvent::Keyboard ? ContextMenuPos()
+                                                                   : event->globalPos());
+}
+
+bool CQuorvelDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The Menu key in the expression box opens the window's menu; a right click there still
+    // opens the box's own menu of editing commands. The box has the focus and would hand the
+    // key's menu event to its edit field.
+    if (event->type() == QEvent::ContextMenu && watched == m_cmbExpression &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        ShowContextMenu(ContextMenuPos());
+        return true;
+    }
+    return CSimpleDlg::eventFilter(watched, event);
+}
+
+QPoint CQuorvelDlg::ContextMenuPos() const {
+    return m_cmbExpression->mapToGlobal(QPoint(0, m_cmbExpression->height()));
+}
+
+void CQuorvelDlg::ShowContextMenu(const QPoint& globalPos) {
+    // One menu for the window's life: a screen reader keeps finding its items, which a menu
+    // made afresh each time would hand it only the first time.
+    if (m_contextMenu == nullptr) {
+        m_contextMenu = new QMenu(this);
+        m_contextMenu->addAction(m_actSetBit);
+        m_contextMenu->addSeparator();
+        m_contextMenu->addAction(m_actClearHistory);
+    }
+    m_actClearHistory->setEnabled(m_history.Size() > 0);
+    m_contextMenu->exec(globalPos);
 }

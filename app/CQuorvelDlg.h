@@ -20,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -43,8 +44,13 @@ public:
     void OnAbout();
     // Help > Update: the update check in its dialog.
     void OnCheckUpdate();
-    // Help > Help: the help page in the browser, with the program's version appended.
+    // Help > Help: the help page in the browser, with the program's version appended; a page
+    // that cannot be opened is reported as the about box's link reports it.
     void OnHelpPage();
+    // Clear History in the context menu: asks, then empties the list and history.ini.
+    void OnClearHistory();
+    // Shift+Delete on an entry of the open drop-down list: gone from the list and the file.
+    void OnDeleteHistoryEntry(int index);
 
     // The other formats of a successful calculation, in the width it was made in.
     void ShowOtherFormats(const Calculation& calculation);
@@ -60,6 +66,7 @@ public:
     // The window's size with the other formats shown, taken when it was set up.
     QRect FullRect() const { return m_rcFull; }
     QAction* SetBitAction() const { return m_actSetBit; }
+    QAction* ClearHistoryAction() const { return m_actClearHistory; }
     const CMenuEx& Menu() const { return m_menu; }
     // Empty until a popup of the menu first opens.
     const CImageList& MenuImages() const { return m_imageList; }
@@ -71,9 +78,20 @@ protected:
     void OnOK() override;
     QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetUpMenu();
+    // The window's context menu at globalPos: the bit width, naming the width in use, and
+    // Clear History.
+    void ShowContextMenu(const QPoint& globalPos);
+    // Where the menu opens from the keyboard: below the expression box's left edge.
+    QPoint ContextMenuPos() const;
+    // The width item names the width the next calculation uses.
+    void UpdateSetBitText();
+    // Tells a screen reader the result box's text on the expression box, which has the focus
+    // and is what a screen reader voices.
+    void AnnounceResult();
     // A command chosen from the menu bar's popups.
     void OnMenuCommand(std::uint32_t id);
     // Runs whenever a popup of the menu bar is about to show, after the popup has synchronised
@@ -102,6 +120,8 @@ private:
     QCheckBox* m_chkShowDetail = nullptr;
     QPlainTextEdit* m_edtOtherFormats = nullptr;
     QAction* m_actSetBit = nullptr;
+    QAction* m_actClearHistory = nullptr;
+    QMenu* m_contextMenu = nullptr;
 };
 
 // The one main window, set by its constructor.

@@ -3,6 +3,7 @@
 #include "controls/CentreWindowByFrame.h"
 #include "controls/MakeRoomForTexts.h"
 #include "controls/ProgramPalette.h"
+#include "controls/ReadOnlyLineEdit.h"
 #include "resources/ProgramImages.h"
 
 #include <QApplication>
@@ -255,10 +256,11 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
             }
             return edit;
         }
-        auto* edit = new QLineEdit(parent);
+        QLineEdit* edit = (control.style & kReadOnly) != 0
+                              ? static_cast<QLineEdit*>(new ReadOnlyLineEdit(parent))
+                              : new QLineEdit(parent);
         // Expressions and numbers read left to right in every language.
         edit->setLayoutDirection(Qt::LeftToRight);
-        edit->setReadOnly((control.style & kReadOnly) != 0);
         if (control.style & kReadOnly) {
             PaintReadOnlyGrey(edit);
         }

@@ -4,7 +4,9 @@
 #include "resources/ProgramImages.h"
 #include "services/HistoryList.h"
 
+#include <QAbstractItemView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,9 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -30,6 +35,12 @@ CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     // A pasted or dropped line keeps its text up to its line break, so Enter calculates it.
     setValidator(new FirstLineValidator(this));
+    // Any text that fits in memory, as the command-line evaluator takes it: the line edit's own
+    // limit of 32767 characters would cut a pasted expression without a word.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // Filling the list then never makes its first entry current, which would put it into the
+    // box for a moment; the box paints itself, so the text is never seen.
+    setPlaceholderText(QStringLiteral(" "));
     // An expression reads left to right in every language, also where the box is mirrored.
     lineEdit()->setLayoutDirection(Qt::LeftToRight);
     const RawImage raw = ButtonBitmapImage();
@@ -39,6 +50,8 @@ CSmartCombo::CSmartCombo(QWidget* parent) : QComboBox(parent) {
     // back where this box's own painting leaves room for it.
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { OnEditChange(); });
+    // Installed after the list's own filter, so it sees Shift+Delete first.
+    view()->installEventFilter(this);
 }
 
 CSmartCombo::~CSmartCombo() = default;
@@ -58,6 +71,15 @@ QRect CSmartCombo::EditFieldRect() const {
 }
 
 bool CSmartCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int row = view()->currentIndex().row();
+        if (key->key() == Qt::Key_Delete &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier && row >= 0) {
+            emit HistoryEntryDeleteRequested(row);
+            return true;
+        }
+    }
     if (watched == lineEdit() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         const QRect wanted = EditFieldRect();
@@ -94,6 +116,25 @@ void CSmartCombo::mousePressEvent(QMouseEvent* event) {
     QComboBox::mousePressEvent(event);
 }
 
+void CSmartCombo::keyPressEvent(QKeyEvent* event) {
+    // Up and Down recall the history as a shell does; Alt+Up, Alt+Down and F4 still open and
+    // close the list.
+    const int key = event->key();
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_pHistory != nullptr) {
+        event->accept();
+        const std::optional<std::string> shown =
+            key == Qt::Key_Up ? m_browser.Older(*m_pHistory, lineEdit()->text().toStdString())
+                              : m_browser.Newer(*m_pHistory);
+        if (shown) {
+            // Set by the program, so it neither completes nor ends the browsing.
+            lineEdit()->setText(QString::fromStdString(*shown));
+        }
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
 QSize CSmartCombo::sizeHint() const {
     // As tall as the button image with the frame around it, or as the font needs.
     const int height = std::max(kButtonHeight + 3, fontMetrics().height() + 6);
@@ -105,6 +146,7 @@ QSize CSmartCombo::minimumSizeHint() const {
 }
 
 void CSmartCombo::OnEditChange() {
+    m_browser.Reset();
     if (m_bCompleting) {
         return;
     }

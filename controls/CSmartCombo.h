@@ -3,11 +3,11 @@
 // and an image for its drop-down button) instead of the style's 3-D look.
 #pragma once
 
+#include "services/HistoryBrowser.h"
+
 #include <QComboBox>
 #include <QPixmap>
 #include <QRgb>
-
-class HistoryList;
 
 class CSmartCombo : public QComboBox {
     Q_OBJECT
@@ -23,16 +23,24 @@ public:
     // The live history the completion reads, owned by the main window; null completes nothing.
     void SetHistory(const HistoryList* history) { m_pHistory = history; }
 
+    // Ends browsing the history with Up and Down: the history changed, or a calculation ran.
+    void ResetBrowsing() { m_browser.Reset(); }
+
     // The selection start seen at the previous user edit.
     unsigned LastSelStart() const { return m_nLastSelStart; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // Shift+Delete on the entry at index of the open drop-down list.
+    void HistoryEntryDeleteRequested(int index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -45,6 +53,7 @@ private:
     void OnEditChange();
 
     const HistoryList* m_pHistory = nullptr;
+    HistoryBrowser m_browser;
     bool m_bCompleting = false;
     unsigned m_nLastSelStart = 0;
     QPixmap m_buttonImage;

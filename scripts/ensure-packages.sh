@@ -7,6 +7,11 @@ quorvel_build_packages=(
     qt6-l10n-tools qt6-tools-dev
     fonts-wqy-microhei
 )
+# What the program uses when it runs as a user would run it: xdg-open, which opens the help page
+# and the product page in the browser.
+quorvel_run_packages=(
+    xdg-utils
+)
 # What packaging/build-deb.sh needs on top: dpkg-buildflags and dpkg-shlibdeps.
 quorvel_package_packages=(
     dpkg-dev

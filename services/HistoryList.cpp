@@ -74,6 +74,14 @@ bool HistoryList::SaveHistory(const std::string& path) const {
     return ReplaceFileAtomically(path, content);
 }
 
+bool HistoryList::RemoveHistory(std::size_t index) {
+    if (index >= m_entries.size()) {
+        return false;
+    }
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
 int HistoryList::FindHistoryMatch(std::string_view text) const {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (std::string_view(m_entries[i]).starts_with(text)) {

@@ -13,9 +13,10 @@ public:
     static constexpr std::size_t kMaxHistoryEntries = 17;
 
     // A history.ini larger than this is read only up to it, and the line it cuts is dropped.
-    // The program itself never writes more: its expression box holds at most 32767
-    // characters, so 17 entries stay below 2.2 MiB.
-    static constexpr std::size_t kMaxHistoryFileBytes = 4 * 1024 * 1024;
+    // The expression box takes texts of any length; 17 entries of a million characters each
+    // stay far below the bound, and a history of longer ones loses its oldest entries whole at
+    // the next start, never a part of one.
+    static constexpr std::size_t kMaxHistoryFileBytes = 64 * 1024 * 1024;
 
     // Puts text at the front (append false) or the end (append true). A text already present
     // changes places with entry 0 instead. With kMaxHistoryEntries entries the last is dropped
@@ -33,6 +34,11 @@ public:
     // left empty is not written); false when it was left as it was, also when an earlier
     // LoadHistory could not read the file that was there.
     bool SaveHistory(const std::string& path) const;
+
+    // Removes the entry at index; false when there is none.
+    bool RemoveHistory(std::size_t index);
+    // Removes every entry.
+    void ClearHistory() { m_entries.clear(); }
 
     // The index of the first entry that begins with text (byte for byte), or -1.
     int FindHistoryMatch(std::string_view text) const;

@@ -102,10 +102,6 @@ ist keine Anwendung verknüpft.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Ganzzahlbreite...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Berechnen</translation>
     </message>
@@ -136,6 +132,22 @@ ist keine Anwendung verknüpft.</translation>
     <message>
         <source>Calculator</source>
         <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>Ganzzahl&amp;breite (%1 Bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Alle Ausdrücke aus dem Verlauf entfernen?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Über Rechner</translation>
+        <translation>&amp;Über Rechner...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Nach Aktualisierungen suchen</translation>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Integer Width...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculate</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</translation>
     <message>
         <source>Calculator</source>
         <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Clear History</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>Integer &amp;Width (%1 bits)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Remove every expression from the history?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>&amp;About Calculator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Check for Updates</translation>
+        <translation>Check for &amp;Updates</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ con la extensión de archivo indicada.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Tamaño de los enteros...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcular</translation>
     </message>
@@ -136,6 +132,22 @@ con la extensión de archivo indicada.</translation>
     <message>
         <source>Calculator</source>
         <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Borrar historial</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Tamaño de los enteros (%1 bits)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>¿Quitar todas las expresiones del historial?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ con la extensión de archivo indicada.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>&amp;Acerca de Calculadora...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Buscar actualizaciones</translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Taille des entiers...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Taille des entiers (%1 bits)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Retirer toutes les expressions de l’historique ?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À &amp;propos de Calculatrice...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Rechercher des &amp;mises à jour</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>整数のビット数...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>計算</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>電卓</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>履歴の消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>整数のビット数 (%1 ビット)(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>履歴からすべての式を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <translation>電卓のバージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>更新の確認</translation>
+        <translation>更新の確認(&amp;U)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>ヘルプ</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 <context>

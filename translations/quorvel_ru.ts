@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Разрядность целых...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Вычислить</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Очистить журнал</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Разрядность целых (%1 бит)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Удалить все выражения из журнала?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>О программе</translation>
+        <translation>&amp;О калькуляторе...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Проверить обновления</translation>
+        <translation>Проверить &amp;обновления</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Справка</translation>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>整数位数...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>计算</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>计算器</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>清除历史记录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>整数位数（%1 位）(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>要从历史记录中删除所有表达式吗？</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>关于</translation>
+        <translation>关于计算器(&amp;A)...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>检查更新</translation>
+        <translation>检查更新(&amp;U)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>帮助</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>整數位數...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>計算</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>計算機</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>清除歷程記錄(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>整數位數（%1 位元）(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>要從歷程記錄中移除所有運算式嗎？</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>關於</translation>
+        <translation>關於計算機(&amp;A)...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>檢查更新</translation>
+        <translation>檢查更新(&amp;U)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>說明</translation>
+        <translation>說明(&amp;H)</translation>
     </message>
 </context>
 <context>

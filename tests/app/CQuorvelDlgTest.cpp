@@ -431,10 +431,12 @@ TEST_F(MainWindowTest, SetBitIsOfferedByShortcutAndContextMenu) {
     Dlg().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg()));
     QAction* action = Dlg().SetBitAction();
-    EXPECT_EQ(action->text(), "Integer Width...");
+    // The item names the width in use, before and after a change.
+    EXPECT_EQ(action->text(), "Integer &Width (64 bits)...");
     EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     RunSetBit([this] { QTest::keyClick(Expression(), Qt::Key_B, Qt::ControlModifier); }, 0, IDOK);
     EXPECT_EQ(Dlg().BitSetting(), "32");
+    EXPECT_EQ(action->text(), "Integer &Width (32 bits)...");
 
     // A right click on the window's background, here over a check box, offers the command.
     QStringList offered;
@@ -449,7 +451,7 @@ TEST_F(MainWindowTest, SetBitIsOfferedByShortcutAndContextMenu) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                             CopyBox()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(CopyBox(), &click);
-    EXPECT_EQ(offered, QStringList{"Integer Width..."});
+    EXPECT_EQ(offered, (QStringList{"Integer &Width (32 bits)...", "", "&Clear History"}));
 }
 
 // Opens Help with its mnemonic, as a user does; the popup, or none when it did not open.

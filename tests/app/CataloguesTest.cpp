@@ -491,7 +491,9 @@ TEST_P(Catalogues, ShowTheirTextsAndEachFits) {
         CQuorvelDlg dialog;
         ASSERT_TRUE(dialog.Create());
         ExpectText(QStringLiteral("bit width"), dialog.SetBitAction()->text(),
-                   Expected("CQuorvelDlg", "Integer Width..."));
+                   Expected("CQuorvelDlg", "Integer &Width (%1 bits)...").arg(64));
+        ExpectText(QStringLiteral("clear history"), dialog.ClearHistoryAction()->text(),
+                   Expected("CQuorvelDlg", "&Clear History"));
         break;
     }
     case Window::AboutBox: {

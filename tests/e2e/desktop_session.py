@@ -156,7 +156,7 @@ class Session:
         shutil.rmtree(self.work, ignore_errors=True)
 
     def _spawn(self, argv, **kwargs):
-        process = subprocess.Popen(argv, env=self.environment, process_group=0,
+        process = subprocess.Popen(argv, env=kwargs.pop("env", self.environment), process_group=0,
                                    stdout=kwargs.pop("stdout", subprocess.DEVNULL),
                                    stderr=subprocess.DEVNULL, **kwargs)
         self._groups.append(process.pid)
@@ -189,6 +189,20 @@ class Session:
         if not address:
             raise AssertionError("the session bus did not start")
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def start_window_manager(self):
+        """openbox on the session's display, with a configuration folder of its own; returns once
+        it manages the screen."""
+        if shutil.which("openbox") is None:
+            raise SkipSession("openbox is not installed")
+        folder = os.path.join(self.work, "openbox")
+        os.makedirs(folder)
+        self._spawn(["openbox"], env=dict(self.environment, HOME=folder,
+                                          XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                                          XDG_CACHE_HOME=os.path.join(folder, "cache")))
+        # A window manager that manages the screen names its check window on the root.
+        wait_for(lambda: b"window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                 "openbox to manage the screen")
 
     def turn_on_screen_reader(self):
         """Sets the switch a screen reader sets; programs then talk to the accessibility bus."""

@@ -128,7 +128,7 @@ class DarkDesktop(unittest.TestCase):
         # The owner-drawn Help popup: its texts begin 30 pixels into each item.
         popup = self.open_help_popup(main)
         regions = []
-        for name in ("About", "Check for Updates", "Help"):
+        for name in ("About Calculator...", "Check for Updates", "Help"):
             x, y, width, height = self.extents(self.find(popup, "menu item", name))
             regions.append(("menu item " + name, (x + 28, y + 2, width - 30, height - 4)))
         failures += self.unreadable(regions)

@@ -129,10 +129,10 @@ class ScreenReader(unittest.TestCase):
              and self.has(child, pyatspi.STATE_SHOWING)), None), "the Help popup")
         items = [(child.getRoleName(), child.name) for child in walk(popup)
                  if child is not popup]
-        self.assertEqual(items, [("menu item", "About"), ("menu item", "Check for Updates"),
-                                 ("menu item", "Help")])
+        self.assertEqual(items, [("menu item", "About Calculator..."),
+                                 ("menu item", "Check for Updates"), ("menu item", "Help")])
 
-        self.press(self.find(popup, "menu item", "About"), "Press")
+        self.press(self.find(popup, "menu item", "About Calculator..."), "Press")
         about = self.find(self.app, "dialog", "About Calculator")
         self.find(about, "label", "Calculator Version 2.2.2.4")
         link = self.find(about, "link", SITE)

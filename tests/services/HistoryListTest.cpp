@@ -213,6 +213,20 @@ TEST(LoadHistoryBound, LargeFileIsReadUpToTheBoundAndTheCutLineDropped) {
     EXPECT_EQ(Lines(Join({"1+1"}, Entries(expected.begin(), expected.end() - 1))), ReadBytes(path));
 }
 
+// The expression box takes texts of any length: a full history of million-character entries
+// comes back whole at the next start.
+TEST(LoadHistoryBound, FullHistoryOfMillionCharacterEntriesReadsBackWhole) {
+    TestDir dir;
+    Entries entries;
+    for (std::size_t i = 0; i < HistoryList::kMaxHistoryEntries; ++i) {
+        entries.push_back(std::string(1'000'000, static_cast<char>('a' + i)));
+    }
+    ASSERT_TRUE(ListOf(entries).SaveHistory(dir.File("history.ini")));
+    HistoryList loaded;
+    loaded.LoadHistory(dir.File("history.ini"));
+    EXPECT_EQ(entries, loaded.Entries());
+}
+
 TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
     TestDir dir;
     WriteBytes(dir.File("history.ini"), std::string(HistoryList::kMaxHistoryFileBytes + 1, 'x'));
@@ -281,6 +295,52 @@ TEST(UnreadableHistory, NamedPipeIsNotReplaced) {
     EXPECT_FALSE(list.SaveHistory(path));
     EXPECT_TRUE(std::filesystem::is_fifo(path));
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+struct RemoveCase {
+    const char* name;
+    std::size_t index;
+    bool removed;
+    Entries after;
+};
+
+void PrintTo(const RemoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RemoveHistoryTable : public testing::TestWithParam<RemoveCase> {};
+
+// The file after a removal holds the other entries in their order, byte for byte.
+TEST_P(RemoveHistoryTable, RemovesOneEntryAndTheFileFollows) {
+    const RemoveCase& c = GetParam();
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    HistoryList list = ListOf({"a", "b", "c"});
+    EXPECT_EQ(c.removed, list.RemoveHistory(c.index));
+    EXPECT_EQ(c.after, list.Entries());
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ(Lines(c.after), ReadBytes(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RemoveHistoryTable,
+                         testing::Values(RemoveCase{"Newest", 0, true, {"b", "c"}},
+                                         RemoveCase{"Middle", 1, true, {"a", "c"}},
+                                         RemoveCase{"Oldest", 2, true, {"a", "b"}},
+                                         RemoveCase{"PastTheEnd", 3, false, {"a", "b", "c"}}),
+                         [](const testing::TestParamInfo<RemoveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ClearHistory, LeavesAnEmptyFileAndTakesNewEntries) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    HistoryList list = ListOf({"a", "b"});
+    list.ClearHistory();
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ("", ReadBytes(path));
+    list.AddHistory("1+1", false);
+    ASSERT_TRUE(list.SaveHistory(path));
+    EXPECT_EQ("1+1\r\n", ReadBytes(path));
 }
 
 TEST(SaveHistory, WritesEveryEntryWithCrLfMostRecentFirst) {

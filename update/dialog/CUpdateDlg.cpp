@@ -67,6 +67,7 @@ bool CUpdateDlg::OnInitDialog() {
     }
     m_btnYes->hide();
     m_btnCancel->show();
+    MakeDefault(m_btnCancel);
     connect(m_btnYes, &QPushButton::clicked, this, &CUpdateDlg::OnYes);
     connect(m_btnCancel, &QPushButton::clicked, this, &CUpdateDlg::OnCloseButton);
 
@@ -119,6 +120,21 @@ void CUpdateDlg::ShowDecision(const UpdateDecision& decision) {
         m_btnYes->setText(Translated(decision.yesButton));
         m_btnYes->show();
     }
+    // The same key does the same thing however fast the answer came: Yes when there is a new
+    // version, the one closing button otherwise.
+    MakeDefault(decision.showYes ? m_btnYes : m_btnCancel);
+}
+
+void CUpdateDlg::MakeDefault(QPushButton* button) {
+    // A focused button becomes the default by itself; the focus moves with the default, so the
+    // button Cancel had the focus of until now gives it up.
+    for (QPushButton* other : {m_btnYes, m_btnCancel}) {
+        if (other != button) {
+            other->setDefault(false);
+        }
+    }
+    button->setDefault(true);
+    button->setFocus(Qt::OtherFocusReason);
 }
 
 void CUpdateDlg::OnYes() {

@@ -47,6 +47,8 @@ private:
     // The queued call: takes the worker's decision, if it still counts, and shows it.
     void OnCheckFinished();
     void ShowDecision(const UpdateDecision& decision);
+    // The default button, with the focus on it.
+    void MakeDefault(QPushButton* button);
     void CloseChannel();
 
     std::string m_strCheckUrl;

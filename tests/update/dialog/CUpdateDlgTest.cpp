@@ -95,6 +95,8 @@ TEST(CUpdateDlg, OpensCheckingWithOnlyCancel) {
     EXPECT_EQ("Cancel", check.Cancel()->text());
     EXPECT_TRUE(check.Cancel()->isVisible());
     EXPECT_FALSE(check.Yes()->isVisible());
+    EXPECT_TRUE(check.Cancel()->isDefault());
+    EXPECT_EQ(check.Cancel(), check.Dialog().focusWidget());
     check.Dialog().reject();
     EXPECT_TRUE(check.WaitForWorkerEnd());
 }
@@ -117,7 +119,15 @@ TEST_P(CUpdateDlgShows, TheStateOfTheAnswer) {
     server.Start();
     Check check(c.status == 0 ? ClosedPortUrl() : server.Url("/version.txt"));
     check.Open();
+    // The answer comes while the focus is on Cancel, as it is once the dialog shows; the
+    // default button then follows the answer, with the focus, not the timing.
+    check.Cancel()->setFocus();
     ASSERT_TRUE(check.WaitForAnswer());
+    QPushButton* const byDefault = c.yesShown ? check.Yes() : check.Cancel();
+    QPushButton* const other = c.yesShown ? check.Cancel() : check.Yes();
+    EXPECT_TRUE(byDefault->isDefault());
+    EXPECT_FALSE(other->isDefault());
+    EXPECT_EQ(byDefault, check.Dialog().focusWidget());
     EXPECT_EQ(c.message, check.Message()->text());
     EXPECT_EQ(c.closeButton, check.Cancel()->text());
     EXPECT_TRUE(check.Cancel()->isVisible());
