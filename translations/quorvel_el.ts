@@ -102,10 +102,6 @@ with the given filename extension.</source>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Μέγεθος ακεραίων...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Υπολογίστε</translation>
     </message>
@@ -136,6 +132,22 @@ with the given filename extension.</source>
     <message>
         <source>Calculator</source>
         <translation>Αριθμομηχανή</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Εκκαθάριση ιστορικού</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Μέγεθος ακεραίων (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Να αφαιρεθούν όλες οι παραστάσεις από το ιστορικό;</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Εκκαθάριση</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>Σχετικά</translation>
+        <translation>&amp;Σχετικά με την Αριθμομηχανή...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
+        <translation>Έλεγχος για &amp;ενημερώσεις</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Βοήθεια</translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
 </context>
 <context>

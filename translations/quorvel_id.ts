@@ -102,10 +102,6 @@ dengan ekstensi nama berkas tersebut.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Ukuran bilangan bulat...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Hitung</translation>
     </message>
@@ -136,6 +132,22 @@ dengan ekstensi nama berkas tersebut.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Bersihkan riwayat</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Ukuran bilangan bulat (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Hapus semua ekspresi dari riwayat?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Bersihkan</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ dengan ekstensi nama berkas tersebut.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Tentang</translation>
+        <translation>&amp;Tentang Kalkulator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Periksa pembaruan</translation>
+        <translation>Periksa &amp;pembaruan</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Bantuan</translation>
+        <translation>&amp;Bantuan</translation>
     </message>
 </context>
 <context>

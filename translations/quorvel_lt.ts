@@ -102,10 +102,6 @@ nesusieta jokia programa.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Sveikųjų skaičių dydis...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Skaičiuoti</translation>
     </message>
@@ -136,6 +132,22 @@ nesusieta jokia programa.</translation>
     <message>
         <source>Calculator</source>
         <translation>Skaičiuotuvas</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Išvalyti istoriją</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Sveikųjų skaičių dydis (%1 bitai)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Pašalinti visus reiškinius iš istorijos?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Išvalyti</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ nesusieta jokia programa.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Apie</translation>
+        <translation>&amp;Apie skaičiuotuvą...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Tikrinti, ar yra atnaujinimų</translation>
+        <translation>&amp;Tikrinti, ar yra atnaujinimų</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Žinynas</translation>
+        <translation>&amp;Žinynas</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ til det angitte filetternavnet.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Heltallsstørrelse...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Beregn</translation>
     </message>
@@ -136,6 +132,22 @@ til det angitte filetternavnet.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Tøm historikken</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Heltallsstørrelse (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Vil du fjerne alle uttrykk fra historikken?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ til det angitte filetternavnet.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation>&amp;Om Kalkulator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Se etter oppdateringer</translation>
+        <translation>&amp;Se etter oppdateringer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjelp</translation>
+        <translation>&amp;Hjelp</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ til det oppgjevne filetternamnet.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Heiltalsstorleik...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Rekn ut</translation>
     </message>
@@ -136,6 +132,22 @@ til det oppgjevne filetternamnet.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Tøm historikken</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Heiltalsstorleik (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Vil du fjerne alle uttrykka frå historikken?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ til det oppgjevne filetternamnet.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation>&amp;Om Kalkulator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Sjå etter oppdateringar</translation>
+        <translation>&amp;Sjå etter oppdateringar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjelp</translation>
+        <translation>&amp;Hjelp</translation>
     </message>
 </context>
 <context>

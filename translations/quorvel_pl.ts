@@ -102,10 +102,6 @@ nie skojarzono żadnej aplikacji.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Rozmiar liczb całkowitych...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Oblicz</translation>
     </message>
@@ -136,6 +132,22 @@ nie skojarzono żadnej aplikacji.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Rozmiar liczb całkowitych (%1 bity)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Usunąć wszystkie wyrażenia z historii?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ nie skojarzono żadnej aplikacji.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programie</translation>
+        <translation>&amp;O programie Kalkulator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Sprawdź aktualizacje</translation>
+        <translation>Sprawdź &amp;aktualizacje</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Pomoc</translation>
+        <translation>&amp;Pomoc</translation>
     </message>
 </context>
 <context>

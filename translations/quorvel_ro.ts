@@ -102,10 +102,6 @@ cu extensia de nume de fișier indicată.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Dimensiunea întregilor...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculează</translation>
     </message>
@@ -136,6 +132,22 @@ cu extensia de nume de fișier indicată.</translation>
     <message>
         <source>Calculator</source>
         <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Golește istoricul</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Dimensiunea întregilor (%1 de biți)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Eliminați toate expresiile din istoric?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Golește</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ cu extensia de nume de fișier indicată.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Despre</translation>
+        <translation>&amp;Despre Calculator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Caută actualizări</translation>
+        <translation>Caută &amp;actualizări</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Ajutor</translation>
+        <translation>A&amp;jutor</translation>
     </message>
 </context>
 <context>

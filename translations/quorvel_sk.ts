@@ -102,10 +102,6 @@ nie je priradená žiadna aplikácia.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Veľkosť celých čísel...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Vypočítať</translation>
     </message>
@@ -136,6 +132,22 @@ nie je priradená žiadna aplikácia.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>Vy&amp;mazať históriu</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Veľkosť celých čísel (%1 bitov)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Odstrániť všetky výrazy z histórie?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazať</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ nie je priradená žiadna aplikácia.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programe</translation>
+        <translation>&amp;O programe Kalkulačka...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Skontrolovať aktualizácie</translation>
+        <translation>Skontrolovať &amp;aktualizácie</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Pomocník</translation>
+        <translation>&amp;Pomocník</translation>
     </message>
 </context>
 <context>

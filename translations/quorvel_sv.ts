@@ -102,10 +102,6 @@ till det angivna filnamnstillägget.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Heltalsstorlek...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Beräkna</translation>
     </message>
@@ -136,6 +132,22 @@ till det angivna filnamnstillägget.</translation>
     <message>
         <source>Calculator</source>
         <translation>Kalkylator</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Rensa historik</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Heltalsstorlek (%1 bitar)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Vill du ta bort alla uttryck från historiken?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ till det angivna filnamnstillägget.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation>&amp;Om Kalkylator...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Sök efter uppdateringar</translation>
+        <translation>Sök efter &amp;uppdateringar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjälp</translation>
+        <translation>&amp;Hjälp</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ ilişkilendirilmiş bir uygulama yok.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Tamsayı boyutu...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Hesapla</translation>
     </message>
@@ -136,6 +132,22 @@ ilişkilendirilmiş bir uygulama yok.</translation>
     <message>
         <source>Calculator</source>
         <translation>Hesap Makinesi</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Geçmişi temizle</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Tamsayı boyutu (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Tüm ifadeler geçmişten kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ ilişkilendirilmiş bir uygulama yok.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Hakkında</translation>
+        <translation>Hesap Makinesi &amp;Hakkında...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Güncellemeleri denetle</translation>
+        <translation>&amp;Güncellemeleri denetle</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Yardım</translation>
+        <translation>&amp;Yardım</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ với phần mở rộng tên tệp này.</translation>
 <context>
     <name>CQuorvelDlg</name>
     <message>
-        <source>Integer Width...</source>
-        <translation>Kích thước số nguyên...</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Tính</translation>
     </message>
@@ -136,6 +132,22 @@ với phần mở rộng tên tệp này.</translation>
     <message>
         <source>Calculator</source>
         <translation>Máy tính</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Xóa lịch sử</translation>
+    </message>
+    <message>
+        <source>Integer &amp;Width (%1 bits)...</source>
+        <translation>&amp;Kích thước số nguyên (%1 bit)...</translation>
+    </message>
+    <message>
+        <source>Remove every expression from the history?</source>
+        <translation>Xóa mọi biểu thức khỏi lịch sử?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Xóa</translation>
     </message>
 </context>
 <context>
@@ -243,15 +255,15 @@ với phần mở rộng tên tệp này.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Giới thiệu</translation>
+        <translation>&amp;Giới thiệu Máy tính...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Kiểm tra cập nhật</translation>
+        <translation>Kiểm tra &amp;cập nhật</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Trợ giúp</translation>
+        <translation>&amp;Trợ giúp</translation>
     </message>
 </context>
 <context>
