@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 source scripts/build-calculator.sh
 ensure_packages "${quorvel_build_packages[@]}" "${quorvel_package_packages[@]}" \
-    "${quorvel_test_packages[@]}"
+    "${quorvel_test_packages[@]}" "${quorvel_windows_packages[@]}"
 
 jobs=$(nproc)
 
@@ -64,6 +64,16 @@ python3 resources/tools/make_images.py --check
 
 echo "== the Debian package, built as Debian builds its own"
 deb=$(packaging/build-deb.sh build-deb | tail -n 1)
+
+echo "== the core, its tests and quorvel-eval for Windows, under Wine; the zip of quorvel-eval.exe"
+cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVEL_GUI=OFF -DQUORVEL_HTTP=OFF -DQUORVEL_BENCH=OFF -DQUORVEL_WERROR=ON \
+    -DQUORVEL_GTEST_SOURCE=/usr/src/googletest
+cmake --build build-windows -j"$jobs"
+tests/windows/check-under-wine.sh build build-windows
+windows_zip=$(packaging/build-windows-zip.sh build-windows)
+[ "$(unzip -Z1 "$windows_zip" | sed 's|^[^/]*/||' | sort | tr '\n' ' ')" = " LICENSE.txt quorvel-eval.exe " ] \
+    || { echo "$windows_zip does not hold quorvel-eval.exe and its licence alone" >&2; exit 1; }
 
 echo "== install, package and the files of an installed calculator"
 tests/packaging/check-install.sh build "$deb"

@@ -6,6 +6,8 @@
 //   line_sets reals   [count] [seed]  mixed lines with a real in a quarter of the literals
 //   line_sets short   [count] [seed]  lines of ten tokens: five literals and four operators
 //   line_sets deep    [count] [seed]  lines that open a run of 65 to 300 brackets
+//   line_sets powers  [count] [seed]  powers of reals: bases near one with large exponents,
+//                                     a.bb^n, reals to real exponents, compound interest
 //
 // Every line of the first four sets is 40 to 60 bytes long and holds 3 to 8 pairs of brackets;
 // in every set one line in ten fails.
@@ -426,6 +428,42 @@ std::string MakeQuorvel(Random& random, Failure failure) {
     }
 }
 
+// A real with `whole` digits before the point and `decimals` after it, the first not 0.
+std::string Digits(Random& random, int whole, int decimals) {
+    std::string text = std::to_string(1 + random.Below(9));
+    for (int i = 1; i < whole; ++i) {
+        text += static_cast<char>('0' + random.Below(10));
+    }
+    if (decimals > 0) {
+        text += '.';
+        for (int i = 0; i < decimals; ++i) {
+            text += static_cast<char>('0' + random.Below(10));
+        }
+    }
+    return text;
+}
+
+// The lines where the digits of ^ depend on how well the power is rounded.
+std::string MakePower(Random& random, long index) {
+    switch (index % 4) {
+    case 0: // near one, large whole exponents: 1.0001^100000
+        return "1." + std::string(static_cast<std::size_t>(1 + random.Below(4)), '0') +
+               Digits(random, 1 + random.Below(3), 0) + "^" +
+               Digits(random, 3 + random.Below(3), 0);
+    case 1: // a.bb^n, n from -300 to 300
+        return Digits(random, 1 + random.Below(2), 2) + "^" + (random.OneIn(3) ? "-" : "") +
+               Digits(random, 1 + random.Below(3), 0);
+    case 2: // a real to a real: 12.5^1.75, 0.37^-2.5
+        return (random.OneIn(2) ? "0." + Digits(random, 2, 0)
+                                : Digits(random, 1 + random.Below(3), 2)) +
+               "^" + (random.OneIn(3) ? "-" : "") + Digits(random, 1 + random.Below(2), 3);
+    default: // compound interest: (1+0.05)^12*1000
+        return "(1+0.0" + Digits(random, 1 + random.Below(3), 0) + ")^" +
+               Digits(random, 1 + random.Below(3), 0) + "*" +
+               Digits(random, 3 + random.Below(4), 2);
+    }
+}
+
 // A literal of the short and deep sets: an integer of one to three digits, a real in one of four.
 std::string ShortLiteral(Random& random) {
     std::string text = Decimal(random);
@@ -464,7 +502,8 @@ std::string MakeDeep(Random& random, bool failing) {
 }
 
 int Usage() {
-    std::fputs("usage: line_sets mixed|quorvel|twins|reals|short|deep [count] [seed]\n", stderr);
+    std::fputs("usage: line_sets mixed|quorvel|twins|reals|short|deep|powers [count] [seed]\n",
+               stderr);
     return 2;
 }
 
@@ -496,6 +535,8 @@ int main(int argc, char** argv) {
         } else if (set == "quorvel") {
             const Failure failure = !failing ? Failure::None : static_cast<Failure>(1 + i / 10 % 3);
             out += MakeQuorvel(random, failure);
+        } else if (set == "powers") {
+            out += MakePower(random, i);
         } else {
             return Usage();
         }

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -245,6 +247,11 @@ QWidget* CSimpleDlg::CreateControl(const ControlTemplate& control, QWidget* pare
         if (control.style & kMultiLine) {
             auto* edit = new QPlainTextEdit(parent);
             edit->setLayoutDirection(Qt::LeftToRight);
+            // Each line's direction would otherwise follow its first letter, and a line that
+            // starts with an Arabic or Hebrew label would show its binary groups in reverse.
+            QTextOption option = edit->document()->defaultTextOption();
+            option.setTextDirection(Qt::LeftToRight);
+            edit->document()->setDefaultTextOption(option);
             edit->setReadOnly((control.style & kReadOnly) != 0);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             edit->setHorizontalScrollBarPolicy((control.style & kHScroll) ? Qt::ScrollBarAlwaysOn

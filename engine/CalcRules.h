@@ -4,6 +4,8 @@
 // (done in the unsigned type, so it is never undefined), reals follow IEEE 754 with one NaN rule
 // for every processor, which the power narrows where the standard pow gives a number.
 
+#include "numeric/Power.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -73,13 +75,14 @@ template <typename Operation> double RealOperation(double a, double b, Operation
     return std::isnan(result) ? DefaultNaN() : result;
 }
 
-// The real power keeps the standard pow's answers for NaN operands: anything to the power zero
-// (either sign) and 1 to any power are 1. Every other NaN operand follows the shared rule.
+// The real power is correctly rounded (so every platform gives the same digits) and keeps the
+// standard pow's answers for NaN operands: anything to the power zero (either sign) and 1 to any
+// power are 1. Every other NaN operand follows the shared rule.
 inline double RealPower(double base, double exponent) {
     if (exponent == 0.0 || base == 1.0) {
         return 1.0;
     }
-    return RealOperation(base, exponent, [](double a, double b) { return std::pow(a, b); });
+    return RealOperation(base, exponent, [](double a, double b) { return numeric::Power(a, b); });
 }
 
 // The integer power: for a positive exponent the exact power modulo 2 to the width (by repeated

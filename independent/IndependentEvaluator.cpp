@@ -1,5 +1,7 @@
 #include "independent/IndependentEvaluator.h"
 
+#include "numeric/Power.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -307,7 +309,7 @@ template <typename T> [[gnu::noinline]] bool Apply(int op, Value<T>& left, const
             SetInteger(left, IntegerPower(left.integer, right.integer));
         } else {
             // pow's own answers: anything to the power zero, and 1 to any power, are 1
-            SetReal(left, y == 0.0 || x == 1.0 ? 1.0 : RealResult(x, y, std::pow(x, y)));
+            SetReal(left, y == 0.0 || x == 1.0 ? 1.0 : RealResult(x, y, numeric::Power(x, y)));
         }
         return true;
     default:

@@ -15,9 +15,10 @@ root=${1:-$(dirname "$0")/..}
 cd "$root"
 
 # Each layer, from the bottom up, and the layers it builds on besides itself.
-layers=(engine resources services update controls update/dialog app cli independent)
+layers=(numeric engine resources services update controls update/dialog app cli independent)
 declare -A builds_on=(
-    [engine]=""
+    [numeric]=""
+    [engine]="numeric"
     [resources]=""
     [services]=""
     [update]="services"
@@ -25,11 +26,11 @@ declare -A builds_on=(
     [update/dialog]="update controls resources services"
     [app]="update controls resources services engine"
     [cli]="engine"
-    [independent]=""
+    [independent]="numeric"
 )
 # The folders whose sources include no Qt: resources/ is among them, though its images are
 # built into a Qt resource library (quorvel_images links Qt Core), so it is not toolkit-free.
-without_qt=" engine resources services update cli independent "
+without_qt=" numeric engine resources services update cli independent "
 # Code beside the layers, which may include any of them but must still name the folder.
 others="tests bench fuzz"
 

@@ -5,7 +5,7 @@ quorvel_build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libcurl4-openssl-dev libssl-dev libfontconfig-dev
     qt6-l10n-tools qt6-tools-dev
-    fonts-wqy-microhei
+    fonts-dejavu-core fonts-wqy-microhei
 )
 # What the program uses when it runs as a user would run it: xdg-open, which opens the help page
 # and the product page in the browser.
@@ -23,6 +23,12 @@ quorvel_test_packages=(
     clang-format-14 universal-ctags desktop-file-utils appstream lintian librsvg2-bin qt6-translations-l10n
     at-spi2-core python3-pyatspi python3-gi dbus-daemon
     qt6-wayland sway wayvnc wtype grim wl-clipboard
+    libmpfr-dev
+)
+# The Windows build of the core and quorvel-eval, cross-compiled and run under Wine; zip packs
+# quorvel-eval.exe.
+quorvel_windows_packages=(
+    mingw-w64 wine wine64 zip unzip
 )
 
 ensure_packages() {

@@ -1,18 +1,25 @@
 #include "services/AppFiles.h"
 
+#include "services/FileCalls.h"
 #include "services/ModuleDir.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include "services/WideText.h"
+
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -22,9 +29,15 @@ std::string EnvironmentText(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
+#if defined(_WIN32)
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
 std::string JoinPath(const std::string& directory, std::string_view fileName) {
     std::string path = directory;
-    path += '/';
+    path += kSeparator;
     path += fileName;
     return path;
 }
@@ -55,6 +68,44 @@ bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path&
         ++part;
     }
     return true;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(PathFromUtf8(path), ignored);
+}
+
+#if defined(_WIN32)
+// Whether a file can be created in the folder: Windows' access() knows only the read-only flag,
+// which says nothing about a folder, so a file is made and at once removed.
+bool FolderTakesFiles(const std::string& directory) {
+    const std::wstring probe = WideFromUtf8(JoinPath(directory, "quorvel-probe.tmp"));
+    const HANDLE handle =
+        CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_FILE_EXISTS; // another instance is probing right now
+    }
+    CloseHandle(handle);
+    return true;
+}
+
+std::string WideEnvironmentText(const wchar_t* name) {
+    const wchar_t* value = _wgetenv(name);
+    return value != nullptr ? Utf8FromWide(value) : std::string();
+}
+#endif
+
+// A Windows path in lower case with one kind of separator, for comparing.
+std::string FoldedPath(std::string_view path) {
+    std::string folded(path);
+    std::replace(folded.begin(), folded.end(), '\\', '/');
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    while (folded.size() > 1 && folded.back() == '/') {
+        folded.pop_back();
+    }
+    return folded;
 }
 
 bool IsAbsolute(std::string_view path) {
@@ -115,17 +166,36 @@ void CreateMissingFolders(const std::filesystem::path& directory) {
 
 } // namespace
 
+bool IsProgramFolder(std::string_view directory, const std::vector<std::string>& programFolders) {
+    const std::string folded = FoldedPath(directory);
+    return std::any_of(programFolders.begin(), programFolders.end(), [&](const std::string& root) {
+        const std::string prefix = FoldedPath(root);
+        return !prefix.empty() && folded.starts_with(prefix) &&
+               (folded.size() == prefix.size() || folded[prefix.size()] == '/');
+    });
+}
+
 AppFilesPlace CurrentAppFilesPlace() {
     AppFilesPlace place;
     place.appDir.assign(g_szAppDir, strnlen(g_szAppDir, sizeof(g_szAppDir)));
     // An empty directory stands for the root, where the files are then looked for.
     const std::string probed = place.appDir.empty() ? std::string("/") : place.appDir;
-    place.appDirHoldsFiles = access(JoinPath(place.appDir, kConfigFileName).c_str(), F_OK) == 0 ||
-                             access(JoinPath(place.appDir, kHistoryFileName).c_str(), F_OK) == 0;
+    place.appDirHoldsFiles = FileExists(JoinPath(place.appDir, kConfigFileName)) ||
+                             FileExists(JoinPath(place.appDir, kHistoryFileName));
+#if defined(_WIN32)
+    place.appDirWritable = FolderTakesFiles(place.appDir);
+    place.appData = WideEnvironmentText(L"APPDATA");
+    for (const wchar_t* name : {L"ProgramFiles", L"ProgramFiles(x86)", L"ProgramW6432"}) {
+        if (std::string folder = WideEnvironmentText(name); !folder.empty()) {
+            place.programFolders.push_back(std::move(folder));
+        }
+    }
+#else
     place.appDirWritable = access(probed.c_str(), W_OK | X_OK) == 0;
+#endif
     // A build puts its executables into bin/ beside its CMakeCache.txt.
     const std::string parent = probed.substr(0, probed.find_last_of('/'));
-    place.appDirInBuildTree = access(JoinPath(parent, "CMakeCache.txt").c_str(), F_OK) == 0;
+    place.appDirInBuildTree = FileExists(JoinPath(parent, "CMakeCache.txt"));
     // The prefix may be reached through a link, as /proc/self/exe never is.
     std::error_code ignored;
     const std::filesystem::path prefix = std::filesystem::weakly_canonical(kInstallPrefix, ignored);
@@ -160,6 +230,12 @@ std::optional<std::string> ChooseAppFilesDirectory(const AppFilesPlace& place) {
     if (place.appDirHoldsFiles) {
         return place.appDir;
     }
+#if defined(_WIN32)
+    if (place.appDirWritable && !IsProgramFolder(place.appDir, place.programFolders)) {
+        return place.appDir;
+    }
+    return place.appData.empty() ? place.appDir : place.appData + "\\quorvel";
+#else
     if (place.appDirWritable &&
         (place.appDirInBuildTree || !IsSoftwareDirectory(place.appDir, place.installPrefix))) {
         return place.appDir;
@@ -175,6 +251,7 @@ std::optional<std::string> ChooseAppFilesDirectory(const AppFilesPlace& place) {
         return std::nullopt;
     }
     return home + "/.config/quorvel";
+#endif
 }
 
 std::string AppFilePath(std::string_view fileName) {
@@ -189,7 +266,7 @@ std::string AppFilePathForWrite(std::string_view fileName) {
         return {};
     }
     if (*directory != place.appDir) {
-        CreateMissingFolders(*directory);
+        CreateMissingFolders(PathFromUtf8(*directory));
     }
     return JoinPath(*directory, fileName);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view kConfigFileName = "config.ini";
 inline constexpr std::string_view kHistoryFileName = "history.ini";
@@ -17,6 +18,9 @@ struct AppFilesPlace {
     std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
     std::string home;          // $HOME
     std::string passwordHome;  // the user's home in the password database, when HOME is no use
+    // Windows: %APPDATA%, and the folders of installed programs (%ProgramFiles% and the like).
+    std::string appData;
+    std::vector<std::string> programFolders;
 };
 
 // The place as it is now: g_szAppDir, the files in it, its permissions and the environment.
@@ -26,6 +30,10 @@ AppFilesPlace CurrentAppFilesPlace();
 // /bin, /sbin, /lib* or /opt, or anything below them. Paths are compared by whole components.
 bool IsSoftwareDirectory(std::string_view directory, std::string_view installPrefix);
 
+// The same on Windows: directory is one of programFolders or lies below one (by whole
+// components, without regard to case, either separator).
+bool IsProgramFolder(std::string_view directory, const std::vector<std::string>& programFolders);
+
 // Beside the executable when it holds the files already (a portable copy), or when the user may
 // write there and it is no system software directory (a copy of one's own, a build folder);
 // otherwise the user's configuration folder. Root may write anywhere, so writability alone
@@ -33,7 +41,8 @@ bool IsSoftwareDirectory(std::string_view directory, std::string_view installPre
 // XDG_CONFIG_HOME, else from an absolute HOME, else from the password database's home: a relative
 // one would put the files wherever the program happened to start. Empty when none of them is
 // absolute: there is then no place for the files, which stay in memory. (An empty appDir is the
-// root, a place like any other.)
+// root, a place like any other.) On Windows the configuration folder is %APPDATA%\quorvel, and
+// beside the program when there is no %APPDATA%.
 std::optional<std::string> ChooseAppFilesDirectory(const AppFilesPlace& place);
 
 // The full path of one of the program's own files, built afresh at each use; the one place that

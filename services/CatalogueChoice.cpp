@@ -50,10 +50,14 @@ bool IsTraditionalChinese(const LanguageTag& tag) {
     return tag.region == "TW" || tag.region == "HK" || tag.region == "MO";
 }
 
-std::string CatalogueFor(const LanguageTag& tag, const std::vector<std::string>& available) {
+std::string CatalogueFor(LanguageTag tag, const std::vector<std::string>& available) {
     const auto has = [&](const std::string& name) {
         return std::find(available.begin(), available.end(), name) != available.end();
     };
+    // "no" is Norwegian without saying which written form; Bokmål is what most write.
+    if (tag.language == "no") {
+        tag.language = "nb";
+    }
     if (!tag.region.empty() && has(tag.language + "_" + tag.region)) {
         return tag.language + "_" + tag.region;
     }
@@ -62,6 +66,11 @@ std::string CatalogueFor(const LanguageTag& tag, const std::vector<std::string>&
         if (has(byScript)) {
             return byScript;
         }
+    }
+    // Portugal's catalogue only for Portugal: the launcher's texts fall back from any other
+    // country to "pt", which are Brazil's, and the window speaks as its launcher does.
+    if (tag.language == "pt" && has("pt_BR")) {
+        return "pt_BR";
     }
     if (has(tag.language)) {
         return tag.language;

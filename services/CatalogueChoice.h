@@ -14,9 +14,10 @@ inline constexpr std::string_view kFallbackCatalogue = "en";
 // "zh-Hant-TW", "pt_BR", "C"). available: the names of the catalogues there are ("de", "pt_BR",
 // "zh_CN"). The name of the catalogue for the first language that has one: the language with
 // its country, else the language alone, else another country's catalogue of the language
-// (Chinese by its script: Traditional for Taiwan, Hong Kong and Macao). "en" when the languages
-// name only others or none at all ("C", "POSIX" or nothing): the program's own texts are partly
-// Chinese, which a session without a language should not show. Empty only when there is no "en".
+// (Chinese by its script: Traditional for Taiwan, Hong Kong and Macao; Portuguese outside
+// Portugal is Brazil's; plain Norwegian, "no", is Bokmål). "en" when the languages name only others
+// or none at all ("C", "POSIX" or nothing): the program's own texts are partly Chinese, which a
+// session without a language should not show. Empty only when there is no "en".
 std::string ChooseCatalogue(const std::vector<std::string>& languages,
                             const std::vector<std::string>& available);
 

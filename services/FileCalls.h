@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,3 +35,11 @@ bool WriteAllToDisk(const FileCalls& calls, int fd, std::string_view contents);
 
 // Closes a descriptor of the calls above.
 void CloseFile(int fd);
+
+// The path of a UTF-8 text. (On Windows a narrow text would be read in the ANSI code page, which
+// turns a folder such as 测试 into question marks.)
+std::filesystem::path PathFromUtf8(std::string_view text);
+
+// Opens a file for reading in binary. On Windows others may meanwhile write, rename or delete
+// it, so that a reader never stops another program's replacement of the file.
+std::FILE* OpenForReading(const std::filesystem::path& path);

@@ -57,7 +57,8 @@ fs::path FolderOf(const fs::path& path) {
 ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& text) {
     text.clear();
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const fs::path name = PathFromUtf8(path);
+    const std::filesystem::file_status status = std::filesystem::status(name, error);
     if (status.type() == std::filesystem::file_type::not_found) {
         return ReadOutcome::Missing;
     }
@@ -65,7 +66,7 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
     if (error || status.type() != std::filesystem::file_type::regular) {
         return ReadOutcome::Failed;
     }
-    FilePtr file(std::fopen(path.c_str(), "rb"));
+    FilePtr file(OpenForReading(name));
     if (!file) {
         return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
     }
@@ -103,7 +104,7 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
     }
     // A file the user keeps elsewhere through a symbolic link is replaced where it lives, or
     // created there, and the link stays.
-    const std::optional<fs::path> path = WriteDestination(linkOrPath);
+    const std::optional<fs::path> path = WriteDestination(PathFromUtf8(linkOrPath));
     if (!path) {
         return false;
     }
@@ -147,7 +148,13 @@ bool ReplaceFileAtomicallyWith(const FileCalls& calls, const std::string& linkOr
         // who may not give it away keeps it.
         static_cast<void>(temporary->GiveTo(*folder));
     }
-    if (!temporary->Write(contents) || !temporary->RenameOver(*path)) {
+    if (!temporary->Write(contents)) {
+        return false;
+    }
+    // Windows replaces no file that this or another handle holds open: the old file is let go
+    // first (the temporary is whole by now, so nothing needs the way in place any more).
+    file.reset();
+    if (!temporary->RenameOver(*path)) {
         return false;
     }
     temporary.reset();

@@ -14,6 +14,11 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -223,15 +228,72 @@ bool LockedTemporaryFile::Write(std::string_view contents) {
     return WriteAllToDisk(m_calls, m_fd, contents);
 }
 
+#if defined(_WIN32)
+namespace {
+
+// Renames the open temporary through its own handle, which alone may delete it, so that no other
+// writer's clean-up can take it away between its closing and its renaming. Windows 10 replaces
+// a file that others hold open (sharing its deletion) at once, as POSIX does; older systems, and
+// Wine, refuse while anybody has it open, so a reader of another instance holds the replacement
+// up for a moment: it is tried again for up to two seconds.
+bool RenameOpenFile(int fd, const fs::path& target) {
+    std::error_code error;
+    const std::wstring name = fs::absolute(target, error).wstring();
+    if (error) {
+        return false;
+    }
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* const info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), info->FileName);
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    const auto size = static_cast<DWORD>(buffer.size());
+    // FileRenameInfoEx, which the headers name only for newer targets.
+    constexpr auto kRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+    bool posixRename = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (int attempt = 0;; ++attempt) {
+        if (posixRename) {
+            info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+            if (SetFileInformationByHandle(handle, kRenameInfoEx, info, size)) {
+                return true;
+            }
+            const DWORD failure = GetLastError();
+            posixRename = failure != ERROR_INVALID_PARAMETER && failure != ERROR_NOT_SUPPORTED &&
+                          failure != ERROR_INVALID_FUNCTION &&
+                          failure != ERROR_CALL_NOT_IMPLEMENTED;
+        }
+        if (!posixRename) {
+            info->Flags = 0;
+            info->ReplaceIfExists = TRUE;
+            if (SetFileInformationByHandle(handle, FileRenameInfo, info, size)) {
+                return true;
+            }
+        }
+        const DWORD failure = GetLastError();
+        if ((failure != ERROR_SHARING_VIOLATION && failure != ERROR_ACCESS_DENIED &&
+             failure != ERROR_LOCK_VIOLATION) ||
+            std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(attempt < 10 ? 1 : 10));
+    }
+}
+
+} // namespace
+#endif
+
 bool LockedTemporaryFile::RenameOver(const fs::path& target) {
 #if defined(_WIN32)
-    // Windows renames no file that is open.
-    CloseFile(std::exchange(m_fd, -1));
-#endif
+    const bool renamed = RenameOpenFile(m_fd, target);
+#else
     std::error_code error;
     fs::rename(m_path, target, error);
-    m_ownsName = m_ownsName && error;
-    return !error;
+    const bool renamed = !error;
+#endif
+    m_ownsName = m_ownsName && !renamed;
+    return renamed;
 }
 
 void RemoveStaleTemporaries(const fs::path& target) {

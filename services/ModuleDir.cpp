@@ -3,6 +3,8 @@
 #include <cstring>
 
 #if defined(_WIN32)
+#include "services/WideText.h"
+
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -15,21 +17,26 @@ namespace {
 // The running executable's full file name; false when it cannot be had or would not fit the
 // buffer of kModuleNameSize bytes.
 bool RunningExecutableName(std::string& fileName) {
-    char name[kModuleNameSize];
 #if defined(_WIN32)
-    const DWORD length = GetModuleFileNameA(nullptr, name, static_cast<DWORD>(sizeof(name)));
-    if (length == 0 || length >= sizeof(name)) {
+    // The wide name, as UTF-8 like every text of the core: the narrow call would give the ANSI
+    // code page, with question marks for what it cannot hold.
+    wchar_t wide[kModuleNameSize];
+    const DWORD count = GetModuleFileNameW(nullptr, wide, static_cast<DWORD>(kModuleNameSize));
+    if (count == 0 || count >= kModuleNameSize) {
         return false;
     }
+    fileName = Utf8FromWide(std::wstring_view(wide, count));
+    return fileName.size() < kModuleNameSize;
 #else
+    char name[kModuleNameSize];
     // readlink does not terminate and silently truncates: a result filling the buffer may be cut.
     const ssize_t length = readlink("/proc/self/exe", name, sizeof(name));
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof(name)) {
         return false;
     }
-#endif
     fileName.assign(name, static_cast<std::size_t>(length));
     return true;
+#endif
 }
 
 bool IsSeparator(char c) {

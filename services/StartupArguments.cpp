@@ -10,6 +10,7 @@ bool IsSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
+#if !defined(_WIN32)
 // The toolkit's own options take one dash or two.
 bool IsToolkitOption(std::string_view argument, std::string_view name) {
     if (argument.starts_with("--")) {
@@ -38,6 +39,7 @@ bool NamesPlatformWithoutDisplay(std::string_view platforms) {
         platforms.remove_prefix(end + 1);
     }
 }
+#endif
 
 } // namespace
 
@@ -72,6 +74,13 @@ std::string WriteErrorLine(int error) {
 
 bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int argc,
                     const char* const* argv) {
+#if defined(_WIN32)
+    // Every Windows session has its desktop: there is no display to look for.
+    static_cast<void>(getEnv);
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+    return true;
+#else
     for (int i = 1; i < argc; ++i) {
         if (IsToolkitOption(argv[i], "display") || IsToolkitOption(argv[i], "platform")) {
             return true;
@@ -83,6 +92,7 @@ bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int a
     }
     return IsSet(getEnv("DISPLAY")) || IsSet(getEnv("WAYLAND_DISPLAY")) ||
            IsSet(getEnv("WAYLAND_SOCKET"));
+#endif
 }
 
 std::string WaylandSocketText(const std::function<const char*(const char*)>& getEnv) {

@@ -27,6 +27,7 @@ extern const std::string_view kStartupUsage;
 // WAYLAND_SOCKET, and no platform of the toolkit chosen that works without one (as the offscreen
 // platform does, by QT_QPA_PLATFORM or -platform). A -display argument names a display too.
 // getEnv gives a variable's value, nullptr when it is not set.
+// On Windows always true: every session there has its desktop.
 bool DisplayIsNamed(const std::function<const char*(const char*)>& getEnv, int argc,
                     const char* const* argv);
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view kHtmlKey = ".htm";
 constexpr std::string_view kOpenCommandSuffix = "\\shell\\open\\command";
+
+// Windows has the shell, the registry and CreateProcessW itself (WindowsLauncherPlatform.cpp).
+#if !defined(_WIN32)
 constexpr std::size_t kMaxDesktopFileBytes = 256 * 1024;
 constexpr int kOpenerBadArguments = 1; // xdg-open's exit code for a bad command line
 
@@ -82,6 +85,7 @@ long ReadAssociation(RegistryRoot root, const char* keyPath, char* value,
     StoreValue(*found, value);
     return kRegistrySuccess;
 }
+#endif
 
 } // namespace
 
@@ -118,6 +122,7 @@ int StartErrorResult(int error) {
     }
 }
 
+#if !defined(_WIN32)
 long ReadRegistryDefault(RegistryRoot root, const char* keyPath, char* value) {
     return ReadAssociation(root, keyPath, value, LauncherPatience{}.associationQuery);
 }
@@ -145,6 +150,7 @@ LauncherPlatform SystemLauncherPlatform(LauncherPatience patience) {
     };
     return platform;
 }
+#endif
 
 int OpenUrlWith(const LauncherPlatform& platform, const char* address, int showCommand) {
     if (address == nullptr) {

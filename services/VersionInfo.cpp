@@ -1,5 +1,6 @@
 #include "services/VersionInfo.h"
 
+#include "services/FileCalls.h"
 #include "services/ScanReal.h"
 
 #include <algorithm>
@@ -63,10 +64,11 @@ constexpr std::size_t kMaxMarkerSize = kVersionMarkerPrefix.size() + 4 * 5 + 3;
 // Searches the file piece by piece for the first well-formed marker ended by a NUL byte.
 std::optional<ProductVersion> FindVersionInFile(const char* fileName) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) {
+    const std::filesystem::path path = PathFromUtf8(fileName);
+    if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt; // a pipe or device could block or never end
     }
-    std::ifstream file(fileName, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }

@@ -9,7 +9,11 @@
 #include <vector>
 
 // The module's file name and its entry, extern "C" so that it is found by this plain name.
+#if defined(_WIN32)
+inline constexpr std::string_view kUpdateModuleFileName = "quorvel-update.dll";
+#else
 inline constexpr std::string_view kUpdateModuleFileName = "quorvel-update.so";
+#endif
 inline constexpr char kUpdateModuleEntryName[] = "QuorvelRunUpdateCheckV1";
 
 // Runs the update dialog modally with the addresses read from the config.ini at configPath;

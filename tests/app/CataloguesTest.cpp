@@ -16,6 +16,7 @@
 #include "update/dialog/CUpdateDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -796,12 +797,28 @@ TEST_P(RightToLeft, MirrorsTheWindowButNotTheNumbers) {
     const QRect help = bar->actionGeometry(bar->actions().front());
     EXPECT_GT(help.x(), bar->width() - (help.x() + help.width()));
 
-    // What is typed, the result and the other formats read left to right.
+    // What is typed, the result and the other formats read left to right, the formats' lines
+    // too, though each starts with a label in the language's own script.
+    const QString hexLine =
+        QCoreApplication::translate("OtherFormats", "Hex") + QStringLiteral("\t: 0x2E");
     for (const auto& [what, ends] :
          {std::pair{"expression", CaretEnds(combo->lineEdit(), QStringLiteral("12+34"))},
           std::pair{"result", CaretEnds(result, QStringLiteral("46"))},
-          std::pair{"formats", CaretEnds(formats, QStringLiteral("Hex\t: 0x2E"))}}) {
+          std::pair{"formats", CaretEnds(formats, hexLine)}}) {
         EXPECT_LT(ends.first, ends.second) << what;
+    }
+    // After a label in the language's script the value keeps its order: each character stands
+    // right of the one before it, the colon before the digits and the bit groups as written.
+    const QString binaryLine = QCoreApplication::translate("OtherFormats", "Binary") +
+                               QStringLiteral("\t: 1000001 01000010");
+    formats->setPlainText(binaryLine);
+    QTextCursor cursor = formats->textCursor();
+    int previous = -1;
+    for (qsizetype at = binaryLine.indexOf(QLatin1Char('\t')) + 1; at <= binaryLine.size(); ++at) {
+        cursor.setPosition(static_cast<int>(at));
+        formats->setTextCursor(cursor);
+        EXPECT_GT(formats->cursorRect().x(), previous) << "before character " << at;
+        previous = formats->cursorRect().x();
     }
 }
 

@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "tests/support/RepeatText.h"
+
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -158,23 +161,39 @@ std::ostream& operator<<(std::ostream& stream, const LanguageCase& row) {
     return stream << row.name;
 }
 
+#if defined(_WIN32)
+void SetVariable(const char* name, const char* value) {
+    _putenv_s(name, value);
+}
+void UnsetVariable(const char* name) {
+    _putenv_s(name, "");
+}
+#else
+void SetVariable(const char* name, const char* value) {
+    setenv(name, value, 1);
+}
+void UnsetVariable(const char* name) {
+    unsetenv(name);
+}
+#endif
+
 class EvalLanguageTest : public ::testing::TestWithParam<LanguageCase> {
 protected:
     void SetUp() override {
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
             Keep(name);
-            unsetenv(name);
+            UnsetVariable(name);
         }
         for (const auto& [name, value] : GetParam().environment) {
-            setenv(name, value, 1);
+            SetVariable(name, value);
         }
     }
     void TearDown() override {
         for (const auto& [name, value] : m_kept) {
             if (value.has_value()) {
-                setenv(name.c_str(), value->c_str(), 1);
+                SetVariable(name.c_str(), value->c_str());
             } else {
-                unsetenv(name.c_str());
+                UnsetVariable(name.c_str());
             }
         }
     }
@@ -360,6 +379,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, EvalBatchTest,
 #endif
 #endif
 
+#if !defined(_WIN32) // needs POSIX: RLIMIT_AS
 TEST(EvalCliLarge, ExpressionLargerThanMemoryGivesALineOfItsOwn) {
 #ifdef QUORVEL_ADDRESS_SANITIZER
     GTEST_SKIP() << "address space limits do not work under AddressSanitizer";
@@ -372,7 +392,9 @@ TEST(EvalCliLarge, ExpressionLargerThanMemoryGivesALineOfItsOwn) {
     EXPECT_EQ(run.out, "2\nNot Enough Memory\n6\n");
     EXPECT_EQ(run.exitCode, 1);
 }
+#endif
 
+#if !defined(_WIN32) // needs POSIX: pipes and poll
 // Someone who feeds one line and waits for its answer (a co-process) must get it before the
 // input ends: the output is written whenever the tool is about to wait for input.
 TEST(EvalCliInteractive, AnswersALineBeforeTheInputEnds) {
@@ -408,5 +430,6 @@ TEST(EvalCliInteractive, AnswersALineBeforeTheInputEnds) {
     EXPECT_EQ(std::string(answer, count > 0 ? static_cast<std::size_t>(count) : 0), "42\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
+#endif
 
 } // namespace

@@ -1,20 +1,27 @@
 #include "tests/cli/EvalRun.h"
 
-#include "tests/support/ExecArguments.h"
-
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include "tests/support/ExecArguments.h"
+
+#include <csignal>
+#include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,6 +30,110 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+#if defined(_WIN32)
+std::wstring Wide(const std::string& text) {
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+// One argument as the C run-time's parser reads it back.
+void AppendArgument(std::wstring& commandLine, const std::wstring& argument) {
+    if (!commandLine.empty()) {
+        commandLine += L' ';
+    }
+    commandLine += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        commandLine.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        commandLine += c;
+    }
+    commandLine.append(2 * backslashes, L'\\');
+    commandLine += L'"';
+}
+
+// quorvel-eval.exe beside this test program.
+std::wstring EvalProgram() {
+    wchar_t name[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, name, MAX_PATH);
+    return (std::filesystem::path(std::wstring(name, length)).parent_path() / L"quorvel-eval.exe")
+        .wstring();
+}
+
+HANDLE Inheritable(const std::filesystem::path& path, bool write) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
+                       &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+// The tool started suspended, on the first `cores` cores of this process's when cores is not 0.
+EvalRun Run(const std::vector<std::string>& arguments, const std::string& input, unsigned cores) {
+    const auto directory = std::filesystem::temp_directory_path() /
+                           ("quorvel-eval-test-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(directory);
+    const auto inPath = directory / "in";
+    const auto outPath = directory / "out";
+    const auto errPath = directory / "err";
+    std::ofstream(inPath, std::ios::binary) << input;
+    const HANDLE in = Inheritable(inPath, false);
+    const HANDLE out = Inheritable(outPath, true);
+    const HANDLE err = Inheritable(errPath, true);
+    const std::wstring program = EvalProgram();
+    std::wstring commandLine;
+    AppendArgument(commandLine, program);
+    for (const std::string& argument : arguments) {
+        AppendArgument(commandLine, Wide(argument));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    EvalRun run;
+    const bool started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                        CREATE_SUSPENDED, nullptr, nullptr, &startup, &process);
+    EXPECT_TRUE(started) << "cannot start quorvel-eval.exe";
+    CloseHandle(in);
+    CloseHandle(out);
+    CloseHandle(err);
+    if (started) {
+        DWORD_PTR mine = 0;
+        DWORD_PTR system = 0;
+        if (cores != 0 && GetProcessAffinityMask(GetCurrentProcess(), &mine, &system)) {
+            DWORD_PTR kept = 0;
+            for (int bit = 0; bit < 64 && cores > 0; ++bit) {
+                if ((mine >> bit) & 1) {
+                    kept |= DWORD_PTR{1} << bit;
+                    --cores;
+                }
+            }
+            SetProcessAffinityMask(process.hProcess, kept);
+        }
+        ResumeThread(process.hThread);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        run.exitCode = static_cast<int>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    std::filesystem::remove_all(directory);
+    return run;
+}
+#else
 // The tool's command line: its path, then the arguments.
 std::vector<std::string> CommandLine(const std::vector<std::string>& arguments) {
     std::vector<std::string> texts{QUORVEL_EVAL_PATH};
@@ -107,9 +218,20 @@ EvalRun Run(const std::vector<std::string>& arguments, const std::string& input,
     std::filesystem::remove_all(directory);
     return run;
 }
+#endif
 
 } // namespace
 
+#if defined(_WIN32)
+EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input) {
+    return Run(arguments, input, 0);
+}
+
+EvalRun RunEvalOnCores(const std::vector<std::string>& arguments, const std::string& input,
+                       unsigned cores) {
+    return Run(arguments, input, cores);
+}
+#else
 EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input) {
     return Run(arguments, input, {});
 }
@@ -187,3 +309,4 @@ EvalRun RunEvalOn(const std::vector<std::string>& arguments, const EvalStreams& 
     std::filesystem::remove_all(directory);
     return run;
 }
+#endif

@@ -15,13 +15,14 @@ struct EvalRun {
 // any size works), and collects both outputs.
 EvalRun RunEval(const std::vector<std::string>& arguments, const std::string& input = "");
 
-// The same, with the address space of the process limited to `bytes`.
-EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const std::string& input,
-                               unsigned long long bytes);
-
 // The same, with the process allowed to run on `cores` of the cores this one may use.
 EvalRun RunEvalOnCores(const std::vector<std::string>& arguments, const std::string& input,
                        unsigned cores);
+
+#if !defined(_WIN32) // resource limits and the standard streams as descriptors need POSIX
+// The same, with the address space of the process limited to `bytes`.
+EvalRun RunEvalWithMemoryLimit(const std::vector<std::string>& arguments, const std::string& input,
+                               unsigned long long bytes);
 
 // The standard streams of a run on descriptors the test made itself: pipes, devices, or none.
 struct EvalStreams {
@@ -36,3 +37,4 @@ struct EvalStreams {
 // that has not ended within `patience` is killed and gives the exit code -1.
 EvalRun RunEvalOn(const std::vector<std::string>& arguments, const EvalStreams& streams,
                   std::chrono::seconds patience = std::chrono::seconds(60));
+#endif

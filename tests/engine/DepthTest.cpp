@@ -1,20 +1,17 @@
 #include "tests/engine/EvalCase.h"
 
+#include "tests/support/RepeatText.h"
+
 #include <functional>
 
-#ifndef _WIN32
-#include "tests/support/RepeatText.h"
 #include <pthread.h>
-#endif
 
 namespace {
 
 // Runs `work` on a thread whose stack holds a few hundred frames at most, so any recursion
 // through the nesting would overflow it.
+// (mingw's POSIX threads set the size of a Windows thread's stack too.)
 void RunOnSmallStack(std::function<void()> work) {
-#ifdef _WIN32
-    work();
-#else
     pthread_attr_t attributes;
     ASSERT_EQ(pthread_attr_init(&attributes), 0);
     ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
@@ -26,7 +23,6 @@ void RunOnSmallStack(std::function<void()> work) {
     ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
-#endif
 }
 
 constexpr std::size_t kDepth = 200000;

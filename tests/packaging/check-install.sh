@@ -46,7 +46,7 @@ grep -v '^running with root' "$work/lintian" || true
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version), not $version"
 [ "$(field Section)" = "math" ] || fail "Section $(field Section)"
-[ "$(field Recommends)" = "xdg-utils, fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n, qt6-wayland" ] \
+[ "$(field Recommends)" = "xdg-utils, fonts-wqy-microhei | fonts-noto-cjk, fonts-dejavu-core | fonts-noto-core, qt6-translations-l10n, qt6-wayland" ] \
     || fail "Recommends: $(field Recommends)"
 depends=$(field Depends)
 echo "   Depends: $depends"

@@ -7,7 +7,8 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
 write() { mkdir -p "$tree/$(dirname "$1")" && printf '%s\n' "${@:2}" >"$tree/$1"; }
-write engine/Value.h '#pragma once' '#include <string>'
+write numeric/Power.h '#pragma once' '#include <cmath>'
+write engine/Value.h '#pragma once' '#include "numeric/Power.h"' '#include <string>'
 write resources/Table.h '#pragma once'
 write services/Store.h '#pragma once' '#include <unistd.h>'
 write update/Check.h '#pragma once' '#include "services/Store.h"' '#include <curl/curl.h>'
@@ -18,7 +19,7 @@ write update/dialog/CCheckDlg.h '#pragma once' '#include "controls/CBox.h"' '#in
 write app/CMainDlg.h '#pragma once' '#include "controls/CBox.h"' '#include "update/Check.h"' \
     '#include <QMainWindow>'
 write cli/Lines.h '#pragma once' '#include "engine/Value.h"'
-write independent/Rules.h '#pragma once' '#include <string>'
+write independent/Rules.h '#pragma once' '#include "numeric/Power.h"' '#include <string>'
 write tests/app/CMainDlgTest.cpp '#include "app/CMainDlg.h"' '#include "update/dialog/CCheckDlg.h"'
 
 # The README shows the table of layers as the script writes it, between its marker and the end
@@ -54,7 +55,9 @@ while IFS='|' read -r name file added expected; do
     fi
     mv "$tree/$file.kept" "$tree/$file"
 done <<'ROWS'
-EngineIncludesServices|engine/Value.h|#include "services/Store.h"|engine builds on nothing
+NumericIncludesEngine|numeric/Power.h|#include "engine/Value.h"|numeric builds on nothing
+NumericIncludesQt|numeric/Power.h|#include <QtMath>|numeric includes no Qt header
+EngineIncludesServices|engine/Value.h|#include "services/Store.h"|engine builds on numeric
 EngineIncludesQt|engine/Value.h|#include <QString>|engine includes no Qt header
 ServicesIncludeQtModuleHeader|services/Store.h|#include <QtCore/QString>|services includes no Qt header
 ServicesIncludeControls|services/Store.h|#include "controls/CBox.h"|services builds on nothing
@@ -70,7 +73,7 @@ CliIncludesControls|cli/Lines.h|#include "controls/CBox.h"|cli builds on engine
 CliIncludesServices|cli/Lines.h|#include "services/Store.h"|cli builds on engine
 CliIncludesQt|cli/Lines.h|#include <QCoreApplication>|cli includes no Qt header
 ResourcesIncludeServices|resources/Table.h|#include "services/Store.h"|resources builds on nothing
-IndependentIncludesTheEngine|independent/Rules.h|#include "engine/Value.h"|independent builds on nothing
+IndependentIncludesTheEngine|independent/Rules.h|#include "engine/Value.h"|independent builds on numeric
 BareNameInALayer|app/CMainDlg.h|#include "CBox.h"|name the header by its folder
 BareNameInATest|tests/app/CMainDlgTest.cpp|#include "CMainDlg.h"|name the header by its folder
 ROWS

@@ -8,10 +8,13 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
-#include <pwd.h>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <pwd.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -28,6 +31,7 @@ TEST_P(ChooseAppFilesDirectoryTest, PicksThePlace) {
               GetParam().expected);
 }
 
+#if !defined(_WIN32) // Linux's folders and rules
 // A place with the executable in dir; the other facts as a test row sets them.
 AppFilesPlace Place(const char* dir, bool holdsFiles, bool writable, bool inBuildTree = false,
                     const char* xdg = "/x/cfg") {
@@ -38,7 +42,9 @@ AppFilesPlace Place(const char* dir, bool holdsFiles, bool writable, bool inBuil
             .installPrefix = "/usr/local",
             .xdgConfigHome = xdg,
             .home = "/home/u",
-            .passwordHome = ""};
+            .passwordHome = "",
+            .appData = {},
+            .programFolders = {}};
 }
 
 // An installed copy whose HOME is home, for a user whose password entry gives passwordHome.
@@ -113,7 +119,45 @@ INSTANTIATE_TEST_SUITE_P(
         SoftwareDirectoryCase{"Home", "/home/u/calc", "/usr/local", false},
         SoftwareDirectoryCase{"Temporary", "/tmp/quorvel/bin", "/usr/local", false}),
     [](const testing::TestParamInfo<SoftwareDirectoryCase>& info) { return info.param.name; });
+#else // Windows' folders and rules
+// An executable in dir on a Windows machine with its programs in the usual folders.
+AppFilesPlace WindowsPlace(const char* dir, bool holdsFiles, bool writable,
+                           const char* appData = "C:\\Users\\u\\AppData\\Roaming") {
+    AppFilesPlace place{};
+    place.appDir = dir;
+    place.appDirHoldsFiles = holdsFiles;
+    place.appDirWritable = writable;
+    place.appData = appData;
+    place.programFolders = {"C:\\Program Files", "C:\\Program Files (x86)"};
+    return place;
+}
 
+constexpr const char* kRoaming = "C:\\Users\\u\\AppData\\Roaming\\quorvel";
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsRule, ChooseAppFilesDirectoryTest,
+    testing::Values(
+        PlaceCase{"PortableCopy", WindowsPlace("D:\\Tools\\Quorvel", true, true),
+                  "D:\\Tools\\Quorvel"},
+        PlaceCase{"ReadOnlyPortableCopy", WindowsPlace("E:\\stick", true, false), "E:\\stick"},
+        PlaceCase{"FolderOfOnesOwn", WindowsPlace("C:\\Users\\u\\calc", false, true),
+                  "C:\\Users\\u\\calc"},
+        PlaceCase{"InstalledCopy", WindowsPlace("C:\\Program Files\\Quorvel", false, false),
+                  kRoaming},
+        // An administrator may write there: an installed copy still keeps out of it.
+        PlaceCase{"InstalledCopyOtherCaseAndSlashes",
+                  WindowsPlace("c:/program files/Quorvel/", false, true), kRoaming},
+        PlaceCase{"Installed32BitCopy",
+                  WindowsPlace("C:\\Program Files (x86)\\Quorvel", false, true), kRoaming},
+        PlaceCase{"NameThatStartsLikeProgramFiles",
+                  WindowsPlace("C:\\Program Files Extra\\Quorvel", false, true),
+                  "C:\\Program Files Extra\\Quorvel"},
+        PlaceCase{"NoAppData", WindowsPlace("C:\\Program Files\\Quorvel", false, false, ""),
+                  "C:\\Program Files\\Quorvel"}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+#endif
+
+#if !defined(_WIN32) // needs POSIX: setenv and XDG_CONFIG_HOME
 // The real rule on a real directory: a writable build folder keeps its files beside the
 // executable, and writing there creates no other folder.
 TEST(AppFilePath, WritableExecutableDirectoryKeepsTheFilesBesideIt) {
@@ -121,8 +165,8 @@ TEST(AppFilePath, WritableExecutableDirectoryKeepsTheFilesBesideIt) {
     TestDir config;
     char saved[sizeof(g_szAppDir)];
     std::memcpy(saved, g_szAppDir, sizeof(saved));
-    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", appDir.path().c_str());
-    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", appDir.Text().c_str());
+    setenv("XDG_CONFIG_HOME", config.Text().c_str(), 1);
 
     EXPECT_EQ(AppFilePath(kHistoryFileName), appDir.File("history.ini"));
     EXPECT_EQ(AppFilePathForWrite(kConfigFileName), appDir.File("config.ini"));
@@ -131,7 +175,9 @@ TEST(AppFilePath, WritableExecutableDirectoryKeepsTheFilesBesideIt) {
     unsetenv("XDG_CONFIG_HOME");
     std::memcpy(g_szAppDir, saved, sizeof(saved));
 }
+#endif
 
+#if !defined(_WIN32) // needs POSIX: setenv, HOME, folder modes and symbolic links
 // The environment and g_szAppDir of an installed copy for one test, put back after it.
 class InstalledCopy {
 public:
@@ -282,5 +328,6 @@ TEST(HomeVariable, WithoutAnyHomeTheFilesStayInMemory) {
     EXPECT_EQ(std::set<std::string>{}, current.Names())
         << "something was written to the current folder";
 }
+#endif
 
 } // namespace

@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Another country's catalogue of the language beats English.
         ChoiceCase{"PortugalTakesBrazil", {"pt-PT", "pt-Latn-PT"}, kShipped, "pt_BR"},
         ChoiceCase{"CountryCatalogueFirst", {"pt-PT"}, {"pt_BR", "pt_PT", "en"}, "pt_PT"},
+        // Both Portuguese catalogues, listed Portugal first: the country decides, not the order.
+        ChoiceCase{"PortugueseAloneIsBrazilian", {"pt"}, {"en", "pt_PT", "pt_BR"}, "pt_BR"},
+        ChoiceCase{
+            "AngolaIsBrazilianAsItsLauncher", {"pt-AO", "pt"}, {"en", "pt_PT", "pt_BR"}, "pt_BR"},
+        ChoiceCase{"NorwegianIsBokmal", {"no_NO.UTF-8"}, {"en", "nb", "nn"}, "nb"},
+        ChoiceCase{"NynorskStaysNynorsk", {"nn-NO", "nn"}, {"en", "nb", "nn"}, "nn"},
         ChoiceCase{"FirstLanguageWithCatalogueWins", {"it", "ja", "de"}, kShipped, "ja"},
         ChoiceCase{"CSkippedInAList", {"C", "es"}, kShipped, "es"},
         ChoiceCase{"AmericanEnglish", {"en-US", "en-Latn-US", "en"}, kShipped, "en"},

@@ -1,11 +1,13 @@
 // Replacing the program's files on real file systems: through symbolic links, beside the
-// temporaries that killed writers leave, with other writers running at the same time, with the
-// file's permissions from the temporary's first byte, and where the folder takes no new file.
+// temporaries that killed writers leave, with other writers and a reader running at the same
+// time, with the file's permissions from the temporary's first byte, and where the folder takes
+// no new file.
 #include "services/FileStore.h"
 #include "services/HistoryList.h"
 
 #include "tests/services/TestDir.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -16,13 +18,60 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/wait.h>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+// Two writers (threads: the sharing rules of Windows hold between handles, whichever process has
+// them) save 300 times each while a reader reads the file again and again: no save fails, and
+// every read gives one writer's contents whole. On Windows a rename over a file that anybody has
+// open fails unless that handle shares its deletion.
+TEST(WritersSideBySide, NoSaveFailsAndEveryReadIsWhole) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    const std::string contents[] = {std::string(16 << 10, 'a'), std::string(16 << 10, 'b')};
+    constexpr int kSaves = 300;
+    std::atomic<int> failures{0};
+    std::atomic<int> writing{2};
+    std::vector<std::thread> writers;
+    for (const std::string& mine : contents) {
+        writers.emplace_back([&, mine] {
+            for (int save = 0; save < kSaves; ++save) {
+                failures += ReplaceFileAtomically(path, mine) ? 0 : 1;
+            }
+            --writing;
+        });
+    }
+    int reads = 0;
+    int torn = 0;
+    while (writing > 0) {
+        std::string text;
+        const ReadOutcome outcome = ReadFileBounded(path, 1 << 20, text);
+        if (outcome == ReadOutcome::Read) {
+            ++reads;
+            torn += text == contents[0] || text == contents[1] ? 0 : 1;
+        } else if (outcome != ReadOutcome::Missing) {
+            ++torn;
+        }
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(0, failures.load()) << "of " << 2 * kSaves << " saves";
+    EXPECT_EQ(0, torn) << "of " << reads << " reads";
+    const std::string last = ReadBytes(path);
+    EXPECT_TRUE(last == contents[0] || last == contents[1]);
+    EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
+}
+
+#if !defined(_WIN32) // needs POSIX: symbolic links, file modes, fork and signals
 
 std::set<std::string> NamesIn(const fs::path& directory) {
     std::set<std::string> names;
@@ -411,11 +460,11 @@ TEST_P(ProtectedFile, IsKeptUnlessItMayBeWritten) {
     const int outcome = RunAsOrdinaryUser(dir.path(), [&] {
         WriteBytes(path, old);
         if (::chmod(path.c_str(), c.fileMode) != 0 ||
-            ::chmod(dir.path().c_str(), c.folderMode) != 0) {
+            ::chmod(dir.Text().c_str(), c.folderMode) != 0) {
             return false;
         }
         const bool written = ReplaceFileAtomically(path, "1+1\r\n");
-        return ::chmod(dir.path().c_str(), 0700) == 0 && written == c.written;
+        return ::chmod(dir.Text().c_str(), 0700) == 0 && written == c.written;
     });
     EXPECT_EQ(1, outcome);
     EXPECT_EQ(c.written ? "1+1\r\n" : old, ReadBytes(path));
@@ -496,5 +545,6 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnerCase{"UserAnotherUsersSharedFile", 0, 0, 0666, false, true},
                     OwnerCase{"RootANewFileInAUsersFolder", 65534, 65534, 0600, true, false, true}),
     [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
+#endif
 
 } // namespace

@@ -296,12 +296,13 @@ TEST(LoadHistoryBound, OneHugeLineGivesAnEmptyHistory) {
     EXPECT_EQ(0u, list.Size());
 }
 
+#if !defined(_WIN32) // needs POSIX: a FIFO
 TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
     TestDir dir;
     WriteBytes(dir.File("plain"), "a\r\n");
     ASSERT_EQ(0, mkfifo(dir.File("fifo").c_str(), 0600)); // would block a reader for ever
     const std::string paths[] = {dir.File("history.ini"),
-                                 dir.path().string(),
+                                 dir.Text(),
                                  dir.File("fifo"),
                                  dir.File("plain") + "/history.ini",
                                  dir.File(std::string(600, 'n')),
@@ -313,7 +314,9 @@ TEST(LoadHistoryPaths, UnreadablePathsGiveAnEmptyHistory) {
     }
     EXPECT_EQ((std::set<std::string>{"fifo", "plain"}), dir.Names()) << "loading never writes";
 }
+#endif
 
+#if !defined(_WIN32) // needs POSIX: fork and file modes
 // A history file that exists but could not be read keeps its entries: the entries of this run
 // stay in memory and never replace it, not even once it has become readable again. The next
 // run reads it.
@@ -345,7 +348,9 @@ TEST(UnreadableHistory, IsNeverReplacedInThatRun) {
     EXPECT_EQ(before, ReadBytes(path));
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
 }
+#endif
 
+#if !defined(_WIN32) // needs POSIX: a FIFO
 TEST(UnreadableHistory, NamedPipeIsNotReplaced) {
     TestDir dir;
     const std::string path = dir.File("history.ini");
@@ -357,6 +362,7 @@ TEST(UnreadableHistory, NamedPipeIsNotReplaced) {
     EXPECT_TRUE(std::filesystem::is_fifo(path));
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
 }
+#endif
 
 struct RemoveCase {
     const char* name;
@@ -475,10 +481,11 @@ TEST(SaveHistory, FailureLeavesNoFileBehind) {
     const HistoryList list = ListOf({"1+1"});
     EXPECT_FALSE(list.SaveHistory(dir.File("missing/history.ini")));
     EXPECT_FALSE(list.SaveHistory(dir.File("plain") + "/history.ini"));
-    EXPECT_FALSE(list.SaveHistory(dir.path().string()));
+    EXPECT_FALSE(list.SaveHistory(dir.Text()));
     EXPECT_EQ(std::set<std::string>{"plain"}, dir.Names());
 }
 
+#if !defined(_WIN32) // needs POSIX: fork and RLIMIT_FSIZE
 TEST(SaveHistory, FullDiskKeepsTheOldHistoryWhole) {
     TestDir dir;
     const std::string path = dir.File("history.ini");
@@ -489,5 +496,6 @@ TEST(SaveHistory, FullDiskKeepsTheOldHistoryWhole) {
     EXPECT_EQ(before, ReadBytes(path));
     EXPECT_EQ(std::set<std::string>{"history.ini"}, dir.Names());
 }
+#endif
 
 } // namespace

@@ -41,7 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         DirectoryCase{"LastSeparatorWins", "/a b/c.d/e f", true, "/a b/c.d"},
         DirectoryCase{"TrailingSeparator", "/a/b/", true, "/a/b"},
         DirectoryCase{"NoSeparator", "quorvel", false, ""}, DirectoryCase{"Empty", "", false, ""},
+#if defined(_WIN32)
+        DirectoryCase{"Backslash", "C:\\Tools\\calc.exe", true, "C:\\Tools"},
+        DirectoryCase{"DriveRoot", "C:\\calc.exe", true, "C:"},
+        DirectoryCase{"NonAsciiFolder", "C:\\\xe6\xb5\x8b\xe8\xaf\x95\\calc.exe", true,
+                      "C:\\\xe6\xb5\x8b\xe8\xaf\x95"},
+#else
         DirectoryCase{"BackslashIsNoSeparatorHere", "C:\\Tools\\calc.exe", false, ""},
+#endif
         DirectoryCase{"NulEndsTheName", std::string("/a/b\0/c", 7), true, "/a"},
         DirectoryCase{"LongestThatFits", kLongDir + "/" + std::string(519 - 512, 'x'), true,
                       kLongDir},
@@ -52,8 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GetModuleDir, RunningExecutableGivesItsDirectory) {
     char buffer[kModuleNameSize];
     ASSERT_EQ(1, GetModuleDir(buffer));
+#if defined(_WIN32)
+    const std::string directory(buffer);
+    EXPECT_TRUE(std::filesystem::exists(
+        std::filesystem::path(std::u8string(directory.begin(), directory.end())) /
+        "services_tests.exe"))
+        << directory;
+#else
     EXPECT_EQ(std::filesystem::canonical("/proc/self/exe").parent_path().string(),
               std::string(buffer));
+#endif
 }
 
 TEST(GetModuleDir, WithoutBufferOnlyAnswers) {
@@ -94,7 +109,7 @@ private:
 
 TEST_F(AppFilePathTest, IsTheDirectoryASeparatorAndTheName) {
     TestDir dir;
-    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", dir.path().c_str());
+    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", dir.Text().c_str());
     EXPECT_EQ(dir.File("config.ini"), AppFilePath(kConfigFileName));
     EXPECT_EQ(dir.File("history.ini"), AppFilePath(kHistoryFileName));
 }
@@ -102,18 +117,23 @@ TEST_F(AppFilePathTest, IsTheDirectoryASeparatorAndTheName) {
 TEST_F(AppFilePathTest, IsBuiltAfreshAtEachUse) {
     TestDir one;
     TestDir two;
-    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", one.path().c_str());
+    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", one.Text().c_str());
     EXPECT_EQ(one.File("config.ini"), AppFilePath(kConfigFileName));
-    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", two.path().c_str());
+    std::snprintf(g_szAppDir, sizeof(g_szAppDir), "%s", two.Text().c_str());
     EXPECT_EQ(two.File("config.ini"), AppFilePath(kConfigFileName));
 }
 
 TEST_F(AppFilePathTest, UnknownDirectoryMeansTheRootWhenItIsWritable) {
     g_szAppDir[0] = '\0';
+#if defined(_WIN32)
+    // The root of the current drive.
+    EXPECT_EQ("\\history.ini", AppFilePath(kHistoryFileName));
+#else
     if (access("/", W_OK) != 0) {
         GTEST_SKIP() << "the root is not writable for this user";
     }
     EXPECT_EQ("/history.ini", AppFilePath(kHistoryFileName));
+#endif
 }
 
 TEST_F(AppFilePathTest, FullBufferIsNotReadPastItsEnd) {

@@ -125,7 +125,7 @@ TEST(ProfileReadPaths, UnusablePathsGiveTheDefault) {
     TestDir dir;
     WriteBytes(dir.File("plain"), "[Option]\r\nBit=32\r\n");
     const std::string paths[] = {
-        dir.path().string(),                          // a directory
+        dir.Text(),                                   // a directory
         dir.File("plain") + "/config.ini",            // below a file
         dir.File("missing/config.ini"),               // missing directory
         dir.File(std::string(600, 'n')),              // name too long
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProfileWriteFailure, UnusablePathsWriteNothing) {
     TestDir dir;
     WriteBytes(dir.File("plain"), "x");
-    const std::string paths[] = {dir.path().string(), dir.File("plain") + "/config.ini",
+    const std::string paths[] = {dir.Text(), dir.File("plain") + "/config.ini",
                                  dir.File("missing/config.ini"), dir.File(std::string(600, 'n'))};
     for (const std::string& path : paths) {
         EXPECT_FALSE(WritePrivateProfileString("Option", "Bit", "32", path)) << path;
@@ -287,6 +287,7 @@ TEST(ProfileWriteFailure, WriteThatWouldPassTheBoundIsRefused) {
     }
 }
 
+#if !defined(_WIN32) // needs POSIX: fork and RLIMIT_FSIZE
 TEST(ProfileWriteFailure, FullDiskKeepsTheOldFileWhole) {
     TestDir dir;
     const std::string path = dir.File("config.ini");
@@ -297,7 +298,9 @@ TEST(ProfileWriteFailure, FullDiskKeepsTheOldFileWhole) {
     EXPECT_EQ(before, ReadBytes(path));
     EXPECT_EQ(std::set<std::string>{"config.ini"}, dir.Names());
 }
+#endif
 
+#if !defined(_WIN32) // needs POSIX: file modes and symbolic links
 TEST(ProfileWriteFile, KeepsPermissionsAndSymbolicLinks) {
     TestDir dir;
     std::filesystem::create_directory(dir.path() / "elsewhere");
@@ -321,6 +324,7 @@ TEST(ProfileWriteFile, KeepsPermissionsAndSymbolicLinks) {
         return names;
     }());
 }
+#endif
 
 TEST(OptionSettings, MissingFileReadsTheDefaults) {
     TestDir dir;

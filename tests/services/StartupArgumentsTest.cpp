@@ -67,7 +67,12 @@ TEST_P(DisplayTable, TellsWhetherTheToolkitHasADisplayToTry) {
         const auto found = c.environment.find(name);
         return found == c.environment.end() ? nullptr : found->second.c_str();
     };
-    EXPECT_EQ(DisplayIsNamed(getEnv, static_cast<int>(argv.size()), argv.data()), c.named);
+#if defined(_WIN32)
+    const bool named = true; // every Windows session has its desktop, whatever the rest says
+#else
+    const bool named = c.named;
+#endif
+    EXPECT_EQ(DisplayIsNamed(getEnv, static_cast<int>(argv.size()), argv.data()), named);
 }
 
 INSTANTIATE_TEST_SUITE_P(

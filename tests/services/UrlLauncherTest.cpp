@@ -173,4 +173,26 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"TooManyProcesses", EAGAIN, kLaunchOutOfResources}),
     [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
+#if defined(_WIN32)
+// The registry's own association of .htm pages, read as the fallback reads it (Wine registers
+// one): the file type's name, then its open command.
+TEST(WindowsRegistry, GivesTheHtmAssociationAndItsCommand) {
+    char value[kRegistryValueSize] = "untouched";
+    if (ReadRegistryDefault(RegistryRoot::ClassesRoot, ".htm", value) != kRegistrySuccess) {
+        GTEST_SKIP() << "this system has no .htm association";
+    }
+    ASSERT_STRNE("", value);
+    std::string key = std::string(value) + "\\shell\\open\\command";
+    // The key's path in the value's own buffer, as the fallback passes it.
+    key.copy(value, key.size());
+    value[key.size()] = '\0';
+    ASSERT_EQ(kRegistrySuccess, ReadRegistryDefault(RegistryRoot::ClassesRoot, value, value));
+    EXPECT_STRNE("", value);
+    char untouched[kRegistryValueSize] = "untouched";
+    EXPECT_EQ(kRegistryKeyMissing,
+              ReadRegistryDefault(RegistryRoot::ClassesRoot, "no such key\\x", untouched));
+    EXPECT_STREQ("untouched", untouched);
+}
+#endif
+
 } // namespace

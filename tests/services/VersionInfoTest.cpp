@@ -46,10 +46,12 @@ TEST(RunningProgramVersion, IsTheProductVersion) {
     EXPECT_EQ(2.224, GetVersionNumber());
 }
 
+#if !defined(_WIN32) // needs /proc/self/exe
 TEST(RunningProgramVersion, IsFoundInTheExecutableFile) {
     EXPECT_EQ("2.2.2.4", GetVersionText("/proc/self/exe", false));
     EXPECT_EQ(2.224, GetVersionNumber("/proc/self/exe"));
 }
+#endif
 
 std::string Marker(const std::string& dotted) {
     return std::string(kVersionMarkerPrefix) + dotted + std::string(1, '\0');
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VersionOfFile, UnreadableFileHasNoVersion) {
     TestDir dir;
     EXPECT_EQ("", GetVersionText(dir.File("missing").c_str(), false));
-    EXPECT_EQ("", GetVersionText(dir.path().c_str(), false));
+    EXPECT_EQ("", GetVersionText(dir.Text().c_str(), false));
     EXPECT_EQ("", GetVersionText("/dev/zero", false)) << "an endless device is not searched";
     EXPECT_EQ(0.0, GetVersionNumber(dir.File("missing").c_str()));
 }
