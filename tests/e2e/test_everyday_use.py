@@ -267,7 +267,17 @@ class OrcaSpeaksTheResult(unittest.TestCase):
     def start_orca(self):
         session = shared_session()
         self.log = os.path.join(session.work, "orca.log")
-        self.orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + self.log],
+        # Orca refuses to start while another Orca of this user runs, and --replace would kill
+        # that one: the tester's own screen reader, or another test run's. As root it gets a
+        # process namespace of its own, where it sees no other Orca; otherwise the test is
+        # skipped rather than take anyone's.
+        command = ["orca", "--debug-file=" + self.log]
+        if os.geteuid() == 0 and shutil.which("unshare") is not None:
+            command = ["unshare", "--pid", "--fork", "--mount-proc"] + command
+        elif subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            stdout=subprocess.DEVNULL).returncode == 0:
+            raise SkipSession("another Orca runs for this user")
+        self.orca = subprocess.Popen(command,
                                      env=session.environment, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL, process_group=0)
         self.addCleanup(self.stop_orca)
