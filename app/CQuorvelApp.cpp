@@ -5,6 +5,8 @@
 #include "app/ProgramCatalogues.h"
 #include "controls/FocusFrameStyle.h"
 #include "controls/ProgramPalette.h"
+#include "services/AppFiles.h"
+#include "services/HistoryList.h"
 #include "services/ModuleDir.h"
 #include "services/StartupArguments.h"
 
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 CQuorvelApp theApp;
@@ -116,6 +119,14 @@ int CQuorvelApp::Run(int argc, char** argv) {
 bool CQuorvelApp::InitInstance() {
     // The files beside the executable are known before anything else runs.
     GetModuleDir(g_szAppDir);
+    // A history file of a million lines takes milliseconds to read: that happens on a thread
+    // of its own while the toolkit starts, and the window takes the list when it fills its box.
+    std::future<HistoryList> history =
+        std::async(std::launch::async, [path = AppFilePath(kHistoryFileName)] {
+            HistoryList list;
+            list.LoadHistory(path);
+            return list;
+        });
 
     // The font configuration loads while the connection to the window system is made.
     FontWarmUp fonts;
@@ -134,6 +145,7 @@ bool CQuorvelApp::InitInstance() {
     catalogues.InstallForDesktop(QString::fromUtf8(g_szAppDir));
     {
         CQuorvelDlg dialog;
+        dialog.LoadHistoryFrom(std::move(history));
         dialog.DoModal();
     }
     // The toolkit's Wayland client (Qt 6.4) now and then deadlocks while QApplication's

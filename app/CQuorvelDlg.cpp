@@ -430,7 +430,15 @@ void CQuorvelDlg::OnDeleteHistoryEntry(int index) {
     }
 }
 
+void CQuorvelDlg::LoadHistoryFrom(std::future<HistoryList> loading) {
+    m_historyLoading = std::move(loading);
+}
+
 void CQuorvelDlg::LoadHistory() {
+    if (m_historyLoading.valid()) {
+        m_history = m_historyLoading.get();
+        return;
+    }
     m_history.LoadHistory(AppFilePath(kHistoryFileName));
 }
 

@@ -13,6 +13,7 @@
 
 #include <QRect>
 
+#include <future>
 #include <string>
 
 class CSmartCombo;
@@ -55,6 +56,9 @@ public:
     // The other formats of a successful calculation, in the width it was made in.
     void ShowOtherFormats(const Calculation& calculation);
 
+    // The history read ahead on another thread while the window system starts: LoadHistory
+    // then takes it instead of reading the file itself. Call it before the window is created.
+    void LoadHistoryFrom(std::future<HistoryList> loading);
     void LoadHistory();
     void SaveHistory();
     // Refills the drop-down list from the history, keeping the box's text.
@@ -112,6 +116,7 @@ private:
     CSmartCombo* m_cmbExpression = nullptr;
     QLineEdit* m_edtResult = nullptr;
     HistoryList m_history;
+    std::future<HistoryList> m_historyLoading;
     std::string m_strBit = "64";
     QCheckBox* m_chkCopyResult = nullptr;
     QPushButton* m_btnCalculate = nullptr;

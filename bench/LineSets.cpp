@@ -4,10 +4,13 @@
 //   line_sets quorvel [count] [seed]  lines in the calculator's own notation
 //   line_sets twins   [count] [seed]  failing mixed lines, each followed by a twin that succeeds
 //   line_sets reals   [count] [seed]  mixed lines with a real in a quarter of the literals
+//   line_sets short   [count] [seed]  lines of ten tokens: five literals and four operators
+//   line_sets deep    [count] [seed]  lines that open a run of 65 to 300 brackets
 //   line_sets powers  [count] [seed]  powers of reals: bases near one with large exponents,
 //                                     a.bb^n, reals to real exponents, compound interest
 //
-// Every line is 40 to 60 bytes long and holds 3 to 8 pairs of brackets; one line in ten fails.
+// Every line of the first four sets is 40 to 60 bytes long and holds 3 to 8 pairs of brackets;
+// in every set one line in ten fails.
 //
 // The mixed set keeps to what both programs read alike: integers and reals with one or two
 // decimals, + - * / %, a minus sign only at the start of a bracket. bc (scale 0) cuts a quotient
@@ -461,8 +464,46 @@ std::string MakePower(Random& random, long index) {
     }
 }
 
+// A literal of the short and deep sets: an integer of one to three digits, a real in one of four.
+std::string ShortLiteral(Random& random) {
+    std::string text = Decimal(random);
+    if (random.OneIn(4)) {
+        text += '.' + std::to_string(random.Below(100));
+    }
+    return text;
+}
+
+// Ten tokens: five literals and the four operators between them; a failing line divides by 0.
+std::string MakeShort(Random& random, bool failing) {
+    static constexpr char kOperators[] = {'+', '-', '*', '/', '%'};
+    std::string line = ShortLiteral(random);
+    const int failingAt = failing ? random.Below(4) : -1;
+    for (int i = 0; i < 4; ++i) {
+        const char op = kOperators[random.Below(5)];
+        line += i == failingAt ? '/' : op;
+        line += i == failingAt ? std::string("0") : ShortLiteral(random);
+    }
+    return line;
+}
+
+// A run of 65 to 300 '(' (deeper than the engine evaluates where it meets them), each pair
+// closed behind an operator and a literal; a failing line divides by 0 in the innermost pair.
+std::string MakeDeep(Random& random, bool failing) {
+    static constexpr char kOperators[] = {'+', '-', '*', '+', '-'};
+    const int depth = 65 + random.Below(236);
+    std::string line(static_cast<std::size_t>(depth), '(');
+    line += ShortLiteral(random);
+    for (int level = 0; level < depth; ++level) {
+        line += level == 0 && failing ? '/' : kOperators[random.Below(5)];
+        line += level == 0 && failing ? std::string("0") : ShortLiteral(random);
+        line += ')';
+    }
+    return line;
+}
+
 int Usage() {
-    std::fputs("usage: line_sets mixed|quorvel|twins|reals|powers [count] [seed]\n", stderr);
+    std::fputs("usage: line_sets mixed|quorvel|twins|reals|short|deep|powers [count] [seed]\n",
+               stderr);
     return 2;
 }
 
@@ -487,6 +528,10 @@ int main(int argc, char** argv) {
         } else if (set == "twins") {
             const std::string line = MakeMixed(random, true);
             out += WithDivisor(line, '0') + "\n" + WithDivisor(line, '1');
+        } else if (set == "short") {
+            out += MakeShort(random, failing);
+        } else if (set == "deep") {
+            out += MakeDeep(random, failing);
         } else if (set == "quorvel") {
             const Failure failure = !failing ? Failure::None : static_cast<Failure>(1 + i / 10 % 3);
             out += MakeQuorvel(random, failure);

@@ -2,7 +2,8 @@
 # Speed of quorvel-eval against the independent evaluator and bc, and of the engine alone.
 #   bench/batch-speed.sh [build-dir] [rounds]
 # Environment: CPU=n pins the one-core runs to core n (default: the last core this shell may
-# use); REALS=n lines in the reals set (default 1000000), COUNT=n in the others (100000).
+# use); REALS=n lines in the reals set (default 1000000), COUNT=n in the mixed, second and short
+# sets (100000), a tenth of COUNT in the deep set.
 #
 # Before anything is timed, every set's output from quorvel-eval is compared byte for byte with
 # the independent evaluator's, and the reals and mixed sets' line by line with bc's, as texts:
@@ -20,7 +21,7 @@ bin="$build/bin"
 for tool in quorvel-eval independent_eval line_sets line_bench; do
     [ -x "$bin/$tool" ] || { echo "$bin/$tool not found (build first)" >&2; exit 2; }
 done
-for tool in bc taskset awk cmp; do
+for tool in bc taskset awk cmp /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
 done
 cpu=${CPU:-$(taskset -cp $$ | sed 's/.*: //; s/.*[,-]//')}
@@ -31,10 +32,12 @@ trap 'rm -rf "$work"' EXIT
 "$bin/line_sets" reals "$reals" > "$work/reals.txt"
 "$bin/line_sets" mixed "$count" > "$work/mixed.txt"
 "$bin/line_sets" quorvel "$count" > "$work/quorvel.txt"
+"$bin/line_sets" short "$count" > "$work/short.txt"
+"$bin/line_sets" deep $((count / 10)) > "$work/deep.txt"
 "$bin/line_sets" twins 10000 > "$work/twins.txt"
 export BC_LINE_LENGTH=0
 
-for set in reals mixed quorvel; do
+for set in reals mixed quorvel short deep; do
     "$bin/quorvel-eval" < "$work/$set.txt" > "$work/$set.eval" || true
     "$bin/independent_eval" < "$work/$set.txt" > "$work/$set.independent" || true
     cmp -s "$work/$set.eval" "$work/$set.independent" || {
@@ -94,6 +97,12 @@ measurements=(
     "mixed_q1 mixed 1 $bin/quorvel-eval"
     "second_i quorvel 1 $bin/independent_eval"
     "second_q1 quorvel 1 $bin/quorvel-eval"
+    "short_i short 1 $bin/independent_eval"
+    "short_q1 short 1 $bin/quorvel-eval"
+    "deep_i deep 1 $bin/independent_eval"
+    "deep_q1 deep 1 $bin/quorvel-eval"
+    "mixed_bc1 mixed 1 bc -q"
+    "mixed_qall mixed all $bin/quorvel-eval"
 )
 count_measurements=${#measurements[@]}
 for ((round = 1; round <= rounds; round++)); do
@@ -125,6 +134,10 @@ awk -v rounds="$rounds" -v reals="$reals" -v count="$count" '
             ratio_bcall = ratio_bcall " " t[r, "bc1"] / t[r, "qall"]
             ratio_mixed = ratio_mixed " " t[r, "mixed_q1"] / t[r, "mixed_i"]
             ratio_second = ratio_second " " t[r, "second_q1"] / t[r, "second_i"]
+            ratio_short = ratio_short " " t[r, "short_q1"] / t[r, "short_i"]
+            ratio_deep = ratio_deep " " t[r, "deep_q1"] / t[r, "deep_i"]
+            ratio_mixed_bc1 = ratio_mixed_bc1 " " t[r, "mixed_bc1"] / t[r, "mixed_q1"]
+            ratio_mixed_bcall = ratio_mixed_bcall " " t[r, "mixed_bc1"] / t[r, "mixed_qall"]
             for (name in names) times[name] = times[name] " " t[r, name]
         }
         printf "medians of %d rounds; reals set %d lines, the others %d:\n", rounds, reals, count
@@ -137,12 +150,25 @@ awk -v rounds="$rounds" -v reals="$reals" -v count="$count" '
             ns = median(times[order[i]])
             printf "  reals set, %-32s %7.3f s %9.0f lines/s %6.0f ns a line\n", label[order[i]], ns / 1e9, reals / ns * 1e9, ns / reals
         }
-        printf "  reals set, quorvel-eval / independent evaluator, one core:  %5.2f (goal at most 1.2)\n", median(ratio_i)
+        printf "  reals set, quorvel-eval / independent evaluator, one core:  %5.2f (goal at most 1.0)\n", median(ratio_i)
         printf "  reals set, bc / quorvel-eval, one core:                     %5.1f (goal at least 7)\n", median(ratio_bc1)
         printf "  reals set, bc on one core / quorvel-eval on all cores:      %5.1f (goal at least 25)\n", median(ratio_bcall)
-        printf "  mixed set, quorvel-eval / independent evaluator, one core:  %5.2f\n", median(ratio_mixed)
-        printf "  second set, quorvel-eval / independent evaluator, one core: %5.2f\n", median(ratio_second)
+        printf "  mixed set, quorvel-eval / independent evaluator, one core:  %5.2f (goal at most 1.0)\n", median(ratio_mixed)
+        printf "  mixed set, bc / quorvel-eval, one core:                     %5.1f (goal at least 7)\n", median(ratio_mixed_bc1)
+        printf "  mixed set, bc on one core / quorvel-eval on all cores:      %5.1f (goal at least 25)\n", median(ratio_mixed_bcall)
+        printf "  second set, quorvel-eval / independent evaluator, one core: %5.2f (goal at most 1.0)\n", median(ratio_second)
+        printf "  short set, quorvel-eval / independent evaluator, one core:  %5.2f (goal at most 1.0)\n", median(ratio_short)
+        printf "  deep set, quorvel-eval / independent evaluator, one core:   %5.2f (goal at most 1.0)\n", median(ratio_deep)
     }' "$work/times"
+
+# Memory taken and given back shows as page faults: the minor faults of one run of each.
+faults() {
+    { /usr/bin/time -f %R taskset -c "$cpu" "$@" < "$work/reals.txt" 2>&1 >/dev/null || true; } |
+        tail -n 1
+}
+echo "minor page faults on the reals set ($reals lines), one core:" \
+    "quorvel-eval $(faults "$bin/quorvel-eval"), independent evaluator $(faults "$bin/independent_eval")" \
+    "(goal: at most twice the independent evaluator's)"
 
 echo "engine alone against the independent evaluator alone, one core, interleaved rounds:"
 taskset -c "$cpu" "$bin/line_bench" "$work/reals.txt" | sed 's/^/  reals set: /'

@@ -45,7 +45,8 @@ bool BatchPipeline::Run() {
         if (!m_reader.Next(*block)) {
             break;
         }
-        Dispatch(block);
+        // The chunks hold the block from here, so that the last one done gives it back.
+        Dispatch(std::move(block));
         WriteDone(false);
         while (m_bytesInFlight > kMostBytesInFlight) {
             WriteDone(true);
@@ -64,7 +65,16 @@ std::shared_ptr<InputBlock> BatchPipeline::TakeBlock() {
     return block;
 }
 
-void BatchPipeline::Dispatch(const std::shared_ptr<InputBlock>& block) {
+std::unique_ptr<BatchPipeline::Chunk> BatchPipeline::TakeChunk() {
+    if (m_spareChunks.empty()) {
+        return std::make_unique<Chunk>();
+    }
+    std::unique_ptr<Chunk> chunk = std::move(m_spareChunks.back());
+    m_spareChunks.pop_back();
+    return chunk;
+}
+
+void BatchPipeline::Dispatch(std::shared_ptr<InputBlock> block) {
     const char* const end = block->data.get() + block->size;
     for (const char* begin = block->data.get(); begin != end;) {
         const char* chunkEnd = end;
@@ -73,7 +83,7 @@ void BatchPipeline::Dispatch(const std::shared_ptr<InputBlock>& block) {
                 begin + kChunkBytes, '\n', static_cast<std::size_t>(end - begin) - kChunkBytes);
             chunkEnd = feed != nullptr ? static_cast<const char*>(feed) + 1 : end;
         }
-        auto chunk = std::make_unique<Chunk>();
+        std::unique_ptr<Chunk> chunk = TakeChunk();
         chunk->block = block;
         chunk->begin = begin;
         chunk->end = chunkEnd;
@@ -125,6 +135,12 @@ void BatchPipeline::WriteDone(bool wait) {
         m_output.Add(chunk.out);
         m_bytesInFlight -= static_cast<std::size_t>(chunk.end - chunk.begin);
         std::shared_ptr<InputBlock> block = std::move(chunk.block);
+        // The chunk and its output's room are kept for the next, so that a long input does
+        // not take and give back memory (and fault it in again) for every chunk.
+        chunk.out.clear();
+        chunk.allEvaluated = true;
+        chunk.done = false;
+        m_spareChunks.push_back(std::move(m_inFlight.front()));
         m_inFlight.pop_front();
         if (block.use_count() == 1) {
             m_spareBlocks.push_back(std::move(block));

@@ -39,7 +39,8 @@ private:
     };
 
     std::shared_ptr<InputBlock> TakeBlock();
-    void Dispatch(const std::shared_ptr<InputBlock>& block);
+    std::unique_ptr<Chunk> TakeChunk();
+    void Dispatch(std::shared_ptr<InputBlock> block);
     void Evaluate(Chunk& chunk);
     // Writes the chunks at the front that are done; with `wait`, waits for the first one.
     void WriteDone(bool wait);
@@ -50,6 +51,7 @@ private:
     BlockReader m_reader;
     std::vector<std::shared_ptr<InputBlock>> m_spareBlocks;
     std::deque<std::unique_ptr<Chunk>> m_inFlight;
+    std::vector<std::unique_ptr<Chunk>> m_spareChunks;
     std::size_t m_bytesInFlight = 0;
     bool m_allEvaluated = true;
     std::mutex m_mutex;

@@ -66,6 +66,9 @@ void BlockReader::DropToLineEnd(InputBlock& block, std::size_t from) {
 
 bool BlockReader::Next(InputBlock& block) {
     block.size = 0;
+    // Room for the whole block at once: grown read by read, it would be moved (and its new
+    // pages faulted in) several times over.
+    block.Reserve(std::max(m_carry.size(), kBlockBytes) + kReadBytes);
     block.Append(m_carry);
     m_carry.clear();
     std::size_t searched = 0; // no line feed lies before this

@@ -63,6 +63,23 @@ public:
         return true;
     }
 
+    // With no token held: consumes the prefix operators ('+', '-', '~') from the cursor on, and
+    // the blanks among them, handing each operator to `take` in turn; what follows is read as
+    // usual. The same as peeking and advancing over them one by one, in one pass over the bytes
+    // (a run of prefixes is single bytes, and nothing in it can fail).
+    template <typename Take> void TakePrefixRun(Take take) {
+        const char* p = m_cursor;
+        for (; !AtEnd(p); ++p) {
+            const char c = *p;
+            if (c == '+' || c == '-' || c == '~') {
+                take(c);
+            } else if (!char_class::Is(c, char_class::kBlank)) {
+                break;
+            }
+        }
+        m_cursor = p;
+    }
+
     T IntegerLiteral() const { return m_integer; }
     double RealLiteral() const { return m_real; }
     std::string_view Identifier() const { return m_identifier; }
@@ -303,9 +320,9 @@ private:
     // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
     static double ParseReal(const char* start, const char* point, const char* end,
                             std::uint64_t digits) {
-        constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const std::ptrdiff_t decimals = end - point - 1;
         if ((point - start) + decimals <= 15) {
             return static_cast<double>(digits) / kPowersOfTen[decimals];

@@ -174,8 +174,9 @@ bool ExactDigits(double value, std::uint64_t& digits, int& exponent) {
 
 // The "%f" text, without its sign, of digits * 10^(exponent - 16), 17 significant digits that
 // end at or after the point (exponent <= 15): the seventh decimal rounds half up, and what
-// lies beyond it is cut off.
-void AppendFixedText(std::uint64_t digits, int exponent, std::string& out) {
+// lies beyond it is cut off. Trimmed, its trailing zero decimals but the first are left out,
+// as TrimAppendedRealText would take them away.
+void AppendFixedText(std::uint64_t digits, int exponent, bool trimmed, std::string& out) {
     const int decimals = 16 - exponent;
     std::uint64_t whole = 0;
     std::uint64_t millionths = 0;
@@ -191,31 +192,43 @@ void AppendFixedText(std::uint64_t digits, int exponent, std::string& out) {
         whole = rounded / kPowersOfTen[kDecimals];
         millionths = rounded % kPowersOfTen[kDecimals];
     }
+    int written = kDecimals;
+    if (trimmed) {
+        while (written > 1 && millionths % 10 == 0) {
+            millionths /= 10;
+            --written;
+        }
+    }
     std::array<char, 20 + 1 + kDecimals> text{};
     char* const point = std::to_chars(text.data(), text.data() + 20, whole).ptr;
     *point = '.';
-    for (int i = kDecimals; i >= 1; --i) {
+    for (int i = written; i >= 1; --i) {
         point[i] = static_cast<char>('0' + millionths % 10);
         millionths /= 10;
     }
-    out.append(text.data(), point + 1 + kDecimals);
+    out.append(text.data(), point + 1 + written);
 }
 
 } // namespace
 
 namespace {
 
-// Appends the "%f" text of a real.
-void AppendRealText(double value, std::string& out) {
+void TrimAppendedRealText(std::string& out);
+
+// Appends the "%f" text of a real; trimmed, as TrimAppendedRealText leaves it.
+void AppendRealText(double value, bool trimmed, std::string& out) {
     if (!std::isfinite(value)) {
         out += NonFiniteText(value);
+        if (trimmed) {
+            TrimAppendedRealText(out);
+        }
         return;
     }
     if (std::signbit(value)) {
         out += '-';
     }
     if (value == 0.0) {
-        out += "0.000000";
+        out += trimmed ? "0.0" : "0.000000";
         return;
     }
 
@@ -225,7 +238,7 @@ void AppendRealText(double value, std::string& out) {
     if (!ExactDigits(std::fabs(value), exact, exponent)) {
         digits = SignificantDigitsFromText(std::fabs(value), exponent);
     } else if (exponent < 16) {
-        AppendFixedText(exact, exponent, out);
+        AppendFixedText(exact, exponent, trimmed, out);
         return;
     } else {
         std::to_chars(digits.data(), digits.data() + digits.size(), exact);
@@ -258,6 +271,9 @@ void AppendRealText(double value, std::string& out) {
     std::copy(begin, decimals, begin - 1);
     *(decimals - 1) = '.';
     out.append(begin - 1, static_cast<std::size_t>(last - (begin - 1)));
+    if (trimmed) {
+        TrimAppendedRealText(out);
+    }
 }
 
 // The trailing zeros of the real text at the end of `out`, which holds a point and a digit
@@ -277,8 +293,7 @@ template <typename T> void AppendValueText(const CalcValue<T>& value, std::strin
             std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.nValue);
         out.append(buffer.data(), written.ptr);
     } else if (value.IsReal()) {
-        AppendRealText(value.dValue, out);
-        TrimAppendedRealText(out);
+        AppendRealText(value.dValue, true, out);
     }
 }
 
@@ -286,7 +301,7 @@ template <typename T> void AppendValueText(const CalcValue<T>& value, std::strin
 
 std::string FormatRealText(double value) {
     std::string text;
-    AppendRealText(value, text);
+    AppendRealText(value, false, text);
     return text;
 }
 

@@ -139,7 +139,11 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
 
 // Evaluates one whole text, with its own end check; a failure is left in the scanner.
 template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {
-    ParseExpression(scanner, value);
+    if (scanner.OwnOperations()) {
+        TCalcExpr::ParseExpression(scanner, value);
+    } else {
+        ParseExpression(scanner, value);
+    }
     if (value.type == VALUE_NONE) {
         scanner.Fail();
     }
@@ -283,9 +287,10 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
     // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ), not a bare integer
     int token = scanner.Peek();
     PrefixChain<T> prefixes;
-    while (IsPrefixOperator(token)) {
+    if (IsPrefixOperator(token)) {
         prefixes.Add(token);
         scanner.Advance();
+        scanner.TakePrefixRun([&prefixes](int op) { prefixes.Add(op); });
         token = scanner.Peek();
     }
     switch (token) {
@@ -312,7 +317,11 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
 // Inside an inline pair, its ')' is the end of the text.
 template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value& value) {
     // expression = sum { ("&" | "|" | "^" | "xor") sum } end
-    ParseSum(scanner, value);
+    if (scanner.OwnOperations()) {
+        SumOf(scanner, value);
+    } else {
+        ParseSum(scanner, value);
+    }
     for (;;) {
         const int token = scanner.Peek();
         if (IsLowOperator(token)) {
@@ -331,8 +340,16 @@ template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value
 }
 
 template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value) {
+    SumOf(scanner, value);
+}
+
+template <typename T> inline void TCalcExpr<T>::SumOf(Scanner& scanner, Value& value) {
     // sum = product { ("+" | "-" | "<<" | ">>") product }
-    ParseProduct(scanner, value);
+    if (scanner.OwnOperations()) {
+        ProductOf(scanner, value);
+    } else {
+        ParseProduct(scanner, value);
+    }
     for (;;) {
         const int token = scanner.Peek();
         if (!IsSumOperator(token)) {
@@ -385,9 +402,20 @@ template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, 
 }
 
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
+    ProductOf(scanner, value);
+}
+
+template <typename T> inline void TCalcExpr<T>::ProductOf(Scanner& scanner, Value& value) {
     // product = factor { ("*" | "/" | "%") factor }
-    ParseFactor(scanner, value);
-    ApplyProductOperators(scanner, value);
+    if (scanner.OwnOperations()) {
+        TCalcExpr::ParseUnary(scanner, value); // what this class's ParseFactor comes to
+    } else {
+        ParseFactor(scanner, value);
+    }
+    // Most factors stand alone: the call is made only for a product.
+    if (IsProductOperator(scanner.Peek())) {
+        ApplyProductOperators(scanner, value);
+    }
 }
 
 // The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`. With this

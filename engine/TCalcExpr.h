@@ -33,8 +33,9 @@
 // ExprErr of the evaluation, with the message in g_strExprError.
 //
 // For a class derived from this one, which overrides operations: every operation is called
-// through its slot (the shortcuts that take a literal together with its operator are this
-// class's own, and a derived class never meets them). Once the evaluation has failed, the
+// through its slot (the shortcuts that take a literal together with its operator, and the
+// direct calls from one parse level to the next, are this class's own, and a derived class
+// never meets them). Once the evaluation has failed, the
 // scanner says so (Failed()) and reads as ended, so no further operator is read and no further
 // operation begins; but the operations already under way run to their end, and an operand that
 // failed stands in as the integer 1. So an operation may see made-up operands after a failure:
@@ -95,12 +96,17 @@ private:
 
     ExprFailure EvaluateWithoutRaising(std::string_view text, Value& value);
     // The operands that are no plain integer: prefixes, brackets, reals and the errors.
-    [[gnu::noinline]] void ParseOtherUnary(Scanner& scanner, Value& value);
+    // Kept apart from the hot loops (cold), so that where they lie, which their speed depends
+    // on, does not move whenever this one changes size; it takes the rarer operands.
+    [[gnu::noinline, gnu::cold]] void ParseOtherUnary(Scanner& scanner, Value& value);
     void EvaluatePair(Scanner& scanner, Value& value);
     [[gnu::noinline]] static void FailMissingBracket(Scanner& scanner);
     [[gnu::always_inline]] static Operation OperationOf(int token);
     template <bool (*kIsOfLevel)(int)> void Dispatch(Scanner& scanner, Value& left, Value& result);
     template <int kOperator> void Operate(Scanner& scanner, Value& left, Value& result);
+    // The bodies of ParseSum and ParseProduct, which the class's own evaluation takes inline.
+    [[gnu::always_inline]] void SumOf(Scanner& scanner, Value& value);
+    [[gnu::always_inline]] void ProductOf(Scanner& scanner, Value& value);
     void AddTerms(Scanner& scanner, Value& value);
     [[gnu::always_inline]] bool TakeLiteralOperand(Scanner& scanner, Value& right);
     void ApplyProductOperators(Scanner& scanner, Value& value);

@@ -70,13 +70,20 @@ ReadOutcome ReadFileBounded(const std::string& path, std::size_t maxBytes, std::
     if (!file) {
         return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
     }
-    // Read in pieces rather than trusting a size taken beforehand: the file may be a pipe, or
-    // grow or shrink meanwhile.
-    char chunk[65536];
+    // Read in pieces rather than trusting a size taken beforehand: the file may grow or shrink
+    // meanwhile. The size taken is only a hint for the room, so that a large file is read
+    // straight into its place without the text growing and moving step by step.
+    const std::uintmax_t sizeHint = std::filesystem::file_size(path, error);
+    if (!error) {
+        text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(sizeHint, maxBytes)) + 1);
+    }
+    constexpr std::size_t kPiece = 1 << 20;
     while (text.size() < maxBytes) {
-        const std::size_t wanted = std::min(sizeof(chunk), maxBytes - text.size());
-        const std::size_t got = std::fread(chunk, 1, wanted, file.get());
-        text.append(chunk, got);
+        const std::size_t had = text.size();
+        const std::size_t wanted = std::min(kPiece, maxBytes - had);
+        text.resize(had + wanted);
+        const std::size_t got = std::fread(text.data() + had, 1, wanted, file.get());
+        text.resize(had + got);
         if (got < wanted) {
             return std::ferror(file.get()) ? ReadOutcome::Failed : ReadOutcome::Read;
         }

@@ -49,6 +49,9 @@ public:
     const std::vector<std::string>& Entries() const { return m_entries; }
 
 private:
+    // AddHistory with append true for each line of text, as LoadHistory splits them.
+    void AddLines(std::string_view text);
+
     std::vector<std::string> m_entries;
     bool m_keepFile = false; // the file existed and was not read: it must not be replaced
 };

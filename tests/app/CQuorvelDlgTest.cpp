@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -363,6 +364,27 @@ TEST_F(MainWindowTest, HistoryFileIsLoadedIntoTheList) {
     QTest::keyClicks(Expression(), "1");
     EXPECT_EQ(Expression()->text(), "1+1");
     EXPECT_EQ(Expression()->selectedText(), "+1");
+}
+
+// The list read ahead while the toolkit started is the one shown, and the file is not read
+// a second time; the next calculation writes that list back.
+TEST_F(MainWindowTest, HistoryReadAheadIsTakenInsteadOfTheFile) {
+    WriteFile("history.ini", "from the file\r\n");
+    std::promise<HistoryList> readAhead;
+    HistoryList list;
+    list.AddHistory("1+1", true);
+    list.AddHistory("2*3", true);
+    readAhead.set_value(list);
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    m_dialog->LoadHistoryFrom(readAhead.get_future());
+    ASSERT_TRUE(m_dialog->Create());
+    m_dialog->show();
+    auto* combo = Dlg().GetDlgItemAs<CSmartCombo>(1001);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "1+1");
+    EXPECT_EQ(combo->itemText(1), "2*3");
+    Calculate("2*3");
+    EXPECT_EQ(ReadFile("history.ini"), "2*3\r\n1+1\r\n");
 }
 
 TEST_F(MainWindowTest, GarbageHistoryNeverBreaksTheWindow) {

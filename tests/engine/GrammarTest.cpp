@@ -54,6 +54,14 @@ const EvalCase kGrammarCases[] = {
     {"ComplementOfMinusMostNegative", "-~-9223372036854775807", Width::Bits64,
      Int(-9223372036854775806LL)},
     {"ComplementOfOutOfRangeReal", "~-3000000000.0", Width::Bits32, Int(2147483647)},
+    // A run of prefixes is read in one pass: blanks inside it, and whatever ends it.
+    {"BlanksAndTabsInsideARun", "- \t~ -  ~2.5", Width::Both, Int(4)},
+    {"PlusesInsideARun", "-+++-+5", Width::Both, Int(5)},
+    {"RunBeforeAName", "-~x", Width::Both, Error("Unknown Identifier: x")},
+    {"RunBeforeAnOperator", "-~*2", Width::Both, Error("Expression Error")},
+    {"RunAtTheEndOfAPair", "2*(-~)", Width::Both, Error("Expression Error")},
+    {"RunWithBlanksAtTheEnd", "--  ", Width::Both, Error("Expression Error")},
+    {"RunAfterAnOperator", "3-- -~1", Width::Both, Int(5)},
     // Brackets.
     {"BracketedProduct", "3.14*(1+3)", Width::Both, Real(3.14 * 4.0)},
     {"DoubleBrackets", "((2))", Width::Both, Int(2)},

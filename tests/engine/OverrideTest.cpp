@@ -4,6 +4,8 @@
 #include "engine/TCalcExpr.h"
 #include "tests/support/RepeatText.h"
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -129,6 +131,70 @@ TEST(OverrideContract, AnOperationFindsTheFailureOfItsOperandInTheScanner) {
     EXPECT_EQ(g_strExprError, "Divide By Zero Error");
     EXPECT_TRUE(evaluator.failedInsideAnAdd);
 }
+
+// Writes down each parse level as it is entered (one letter each): a derived class meets every
+// level through its slot, where the class's own evaluation calls the next level directly.
+template <typename T> class LevelLoggingCalcExpr : public TCalcExpr<T> {
+public:
+    using typename TCalcExpr<T>::Scanner;
+    using typename TCalcExpr<T>::Value;
+
+    std::string log;
+
+protected:
+    void ParseExpression(Scanner& scanner, Value& value) override {
+        log += 'E';
+        TCalcExpr<T>::ParseExpression(scanner, value);
+    }
+    void ParseSum(Scanner& scanner, Value& value) override {
+        log += 'S';
+        TCalcExpr<T>::ParseSum(scanner, value);
+    }
+    void ParseProduct(Scanner& scanner, Value& value) override {
+        log += 'P';
+        TCalcExpr<T>::ParseProduct(scanner, value);
+    }
+    void ParseFactor(Scanner& scanner, Value& value) override {
+        log += 'F';
+        TCalcExpr<T>::ParseFactor(scanner, value);
+    }
+    void ParseUnary(Scanner& scanner, Value& value) override {
+        log += 'U';
+        TCalcExpr<T>::ParseUnary(scanner, value);
+    }
+};
+
+struct LevelCase {
+    const char* name;
+    const char* text;
+    std::int64_t value;
+    const char* levels;
+};
+
+void PrintTo(const LevelCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class LevelSlotTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelSlotTest, EveryLevelGoesThroughItsVirtualSlot) {
+    LevelLoggingCalcExpr<std::int64_t> evaluator;
+    CalcValue<std::int64_t> value;
+    evaluator.Evaluate(GetParam().text, value);
+    EXPECT_EQ(value.nValue, GetParam().value);
+    EXPECT_EQ(evaluator.log, GetParam().levels);
+}
+
+const LevelCase kLevelCases[] = {
+    {"Literal", "7", 7, "ESPFU"},
+    {"SumTerm", "1-2", -1, "ESPFUPFU"},
+    {"ProductFactor", "2*3", 6, "ESPFUFU"},
+    {"LowOperand", "2^3", 8, "ESPFUSPFU"},
+    {"PairInAProduct", "(1+2)*3", 9, "ESPFUESPFUPFUFU"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Override, LevelSlotTest, ::testing::ValuesIn(kLevelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A calculator without xor: its operation raises the syntax error the way the class offers.
 template <typename T> class NoXorCalcExpr : public TCalcExpr<T> {

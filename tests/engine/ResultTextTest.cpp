@@ -164,6 +164,11 @@ TEST(FormatRealText, AgreesWithTheExactExpansionAcrossTheRange) {
         const std::string plain = PlainRealText(value);
         ASSERT_EQ(FormatRealText(value), plain) << std::hexfloat << value;
         ASSERT_EQ(FormatRealText(-value), "-" + plain) << std::hexfloat << value;
+        std::string trimmed = plain;
+        TrimRealText(trimmed);
+        CalcValue<std::int64_t> real;
+        real.SetReal(value);
+        ASSERT_EQ(FormatResultText(real), trimmed) << std::hexfloat << value;
     }
 }
 
@@ -185,12 +190,33 @@ TEST(FormatResultText, IntegersInDecimalInTheirWidth) {
     EXPECT_EQ(FormatResultText(IntegerValue<std::int64_t>(0)), "0");
 }
 
-TEST(FormatResultText, RealsTrimmed) {
-    EXPECT_EQ(FormatResultText(RealValue<std::int32_t>(12.56)), "12.56");
-    EXPECT_EQ(FormatResultText(RealValue<std::int64_t>(2.0)), "2.0");
-    EXPECT_EQ(FormatResultText(RealValue<std::int64_t>(-0.0)), "-0.0");
-    EXPECT_EQ(FormatResultText(RealValue<std::int32_t>(-HUGE_VAL)), "-1.#INF");
+// A result is written trimmed in one step; each row is one edge of where the zeros end.
+class TrimmedResultTest : public ::testing::TestWithParam<RealTextCase> {};
+
+TEST_P(TrimmedResultTest, WritesTheTrimmedText) {
+    EXPECT_EQ(FormatResultText(RealValue<std::int64_t>(GetParam().value)), GetParam().expected);
+    EXPECT_EQ(FormatResultText(RealValue<std::int32_t>(GetParam().value)), GetParam().expected);
 }
+
+const RealTextCase kTrimmedResultCases[] = {
+    {"Decimals", 12.56, "12.56"},
+    {"WholeKeepsOneZero", 2.0, "2.0"},
+    {"TensBeforeThePointStay", 100.0, "100.0"},
+    {"ZeroKeepsOneZero", 0.0, "0.0"},
+    {"NegativeZero", -0.0, "-0.0"},
+    {"SixDecimalsAllKept", 1.0 / 3.0, "0.333333"},
+    {"LastDecimalOnly", 0.000001, "0.000001"},
+    {"ZerosBetweenDecimalsStay", 10.00001, "10.00001"},
+    {"BelowTheSixthDecimalIsZero", 1e-7, "0.0"},
+    {"RoundingCarriesIntoTheWhole", 999999.9999999, "1000000.0"},
+    {"SeventeenDigitsBeforeThePoint", 1234567890123456.25, "1234567890123456.3"},
+    {"BeyondTheExactDigits", 0x1p64, "18446744073709552000.0"},
+    {"NegativeInfinity", -HUGE_VAL, "-1.#INF"},
+    {"Indefinite", FromBits(0xFFF8000000000000), "-1.#IND"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ResultText, TrimmedResultTest, ::testing::ValuesIn(kTrimmedResultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatResultText, NoValueGivesNoText) {
     EXPECT_EQ(FormatResultText(CalcValue<std::int32_t>()), "");

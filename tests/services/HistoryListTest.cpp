@@ -177,10 +177,71 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"SeventeenDistinctLinesKept", Lines(Numbered(1, 17)), Numbered(1, 17)},
         LoadCase{"TwentyDistinctLinesGiveFirstSixteenAndLast", Lines(Numbered(1, 20)),
                  Join(Numbered(1, 16), {"e20"})},
+        // Past 17 lines: the first 16 only change places, the last slot takes each new line.
+        LoadCase{"LaterDuplicateExchangesWithFirstAndDropsTheLast",
+                 Lines(Numbered(1, 20)) + "e5\r\n",
+                 Join({"e5", "e2", "e3", "e4", "e1"}, Numbered(6, 16))},
+        LoadCase{"DuplicateOfTheSixteenthExchangesWithFirst",
+                 Lines(Join(Join(Numbered(1, 15), {"sixteen"}), Numbered(17, 20))) + "sixteen\r\n",
+                 Join(Join({"sixteen"}, Numbered(2, 15)), {"e1"})},
+        LoadCase{"DuplicateOfTheLastSlotIsTakenAgain", Lines(Numbered(1, 20)) + "e20\r\n",
+                 Join(Numbered(1, 16), {"e20"})},
+        LoadCase{"SameLengthOtherBytesIsNew", Lines(Numbered(1, 20)) + "x16\r\n",
+                 Join(Numbered(1, 16), {"x16"})},
+        LoadCase{"LengthSixtyFourLongerIsNew",
+                 Lines(Join({"a"}, Numbered(2, 20))) + std::string(65, 'a') + "\r\n",
+                 Join(Join({"a"}, Numbered(2, 16)), {std::string(65, 'a')})},
+        LoadCase{"DuplicateAfterALengthSixtyFourLonger",
+                 Lines(Join({"a"}, Numbered(2, 20))) + std::string(65, 'a') + "\r\na\r\n",
+                 Join({"a"}, Numbered(2, 16))},
+        LoadCase{"BreaksAtEveryPlaceOfAWord",
+                 "1\n22\r333\r\n4444\n\n55555\r\r666666\r\n7777777\n"
+                 "88888888\r999999999\n",
+                 {"1", "22", "333", "4444", "55555", "666666", "7777777", "88888888", "999999999"}},
         LoadCase{"MegabyteLineKept",
                  std::string(3 << 20, 'm') + "\r\nb\r\n",
                  {std::string(3 << 20, 'm'), "b"}}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+// Files of a few letters and line breaks, read as AddHistory takes their lines one by one.
+TEST(LoadHistoryLines, ReadAsEachLineAddedInTurn) {
+    TestDir dir;
+    const std::string path = dir.File("history.ini");
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    const auto randomText = [&next](unsigned letters) {
+        std::string text;
+        const unsigned length = next(600);
+        for (unsigned i = 0; i < length; ++i) {
+            text += "ab\r\nc"[next(letters)];
+        }
+        return text;
+    };
+    const auto addLines = [](HistoryList& list, const std::string& text) {
+        std::size_t begin = 0;
+        while (begin < text.size()) {
+            const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+            list.AddHistory(std::string_view(text).substr(begin, end - begin), true);
+            begin = end + 1;
+        }
+    };
+    for (int file = 0; file < 300; ++file) {
+        // Every third list already holds entries of its own, of lines alike.
+        HistoryList expected;
+        if (file % 3 == 2) {
+            addLines(expected, randomText(4));
+        }
+        HistoryList list = expected;
+        const std::string content = randomText(file % 2 == 0 ? 4 : 5);
+        WriteBytes(path, content);
+        addLines(expected, content);
+        list.LoadHistory(path);
+        ASSERT_EQ(expected.Entries(), list.Entries()) << "file " << file << ": " << content;
+    }
+}
 
 TEST(LoadHistoryBound, LargeFileIsReadUpToTheBoundAndTheCutLineDropped) {
     TestDir dir;
