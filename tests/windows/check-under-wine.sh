@@ -13,11 +13,14 @@ work="$windows/wine-check"
 rm -rf "$work"
 mkdir -p "$work"
 
-# A first start makes the prefix (about ten seconds); the server stays up for the runs below.
+# The server is started first and stays up for the runs below: started after wineboot it would
+# find wineboot's own server still there and fail. A first start makes the prefix (about ten
+# seconds).
+mkdir -p "$WINEPREFIX"
+wineserver --persistent=60
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 fi
-wineserver --persistent=60
 
 for program in engine_tests services_tests cli_tests; do
     [ -f "$windows/bin/$program.exe" ] || continue
