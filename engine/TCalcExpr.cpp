@@ -107,6 +107,34 @@ bool NestsDeeply(std::string_view text) {
     return false;
 }
 
+// A planned pair whose text is a pair already evaluated, one binary operator and a literal,
+// "(X)+2": most levels of a deep run are. With this class's own operations its outcome is the
+// operator's on the two values, so it is worked out here, without the descent through every
+// level of the grammar. False, with `scanner` spent, for a text of any other shape or a pair
+// inside that failed: it is then evaluated the usual way.
+template <typename T>
+bool EvaluatePairThenLiteral(EvaluatedText<T>& scanner, CalcValue<T>& value, ExprFailure& failure) {
+    if (scanner.Peek() != '(') {
+        return false;
+    }
+    scanner.Advance();
+    CalcValue<T> left;
+    if (!scanner.ReadPlanned(scanner.Position() - 1, left)) {
+        return false;
+    }
+    const int op = scanner.Peek(); // the end, when the pair failed
+    CalcValue<T> right;
+    if (!IsBinaryOperator(op) || !scanner.TakeNumberOperand(right) || scanner.Peek() != TOKEN_END) {
+        return false;
+    }
+    if (const FailureKind refusal = Combine(op, left, right); refusal != FailureKind::None) {
+        scanner.Fail(refusal);
+    }
+    value = left;
+    failure = scanner.Failure();
+    return true;
+}
+
 } // namespace
 
 template <typename T>
@@ -130,10 +158,16 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     BracketPlan<T> plan(&memory);
     plan.Build(
         begin, end,
-        [&evaluate, &plan ](const char* from, const char* to, std::size_t firstChild, Value& inner)
-            __attribute__((noinline)) {
-                return evaluate(Scanner(from, to, plan, firstChild), inner);
-            });
+        [&evaluate, &plan, ownOperations ](const char* from, const char* to, std::size_t firstChild,
+                                           Value& inner) __attribute__((noinline)) {
+            if (ownOperations) {
+                Scanner scanner(from, to, plan, firstChild);
+                if (ExprFailure failure; EvaluatePairThenLiteral(scanner, inner, failure)) {
+                    return failure;
+                }
+            }
+            return evaluate(Scanner(from, to, plan, firstChild), inner);
+        });
     return evaluate(Scanner(begin, end, plan, 0), value);
 }
 

@@ -164,6 +164,22 @@ MUTATIONS = [
      "m_brackets.back().open == inner.position + 1 &&\n"
      "            m_brackets.back().close + 1 == close) {",
      "m_brackets.back().open == inner.position + 1) {"),
+    # A planned pair, one operator and a literal, taken in one step.
+    ("PairThenLiteralIgnoresWhatFollows", "engine/TCalcExpr.cpp",
+     "!scanner.TakeNumberOperand(right) ||\n        scanner.Peek() != TOKEN_END) {",
+     "!scanner.TakeNumberOperand(right)) {"),
+    ("PairThenLiteralDividesByZero", "engine/TCalcExpr.cpp",
+     "    if (const FailureKind refusal = Combine(op, left, right); refusal != FailureKind::None) {\n"
+     "        scanner.Fail(refusal);",
+     "    if (const FailureKind refusal = Combine(op, left, right); refusal != FailureKind::None) {"),
+    ("PairThenLiteralForADerivedClass", "engine/TCalcExpr.cpp",
+     "                if (ownOperations) {\n                    Scanner scanner(",
+     "                if (true) {\n                    Scanner scanner("),
+    ("PlanOverwritesTheLastOfSeveralRecords", "engine/BracketPlan.h",
+     "        if (children == 1) {\n            m_brackets.back() = bracket;",
+     "        if (children >= 1) {\n            m_brackets.back() = bracket;"),
+    ("PlanLosesItsRecordCount", "engine/BracketPlan.h",
+     "            m_count = inner.firstChild + 1;", "            m_count = inner.firstChild;"),
     # The result text of a real, written trimmed in one step.
     ("TrimmedRealLosesItsLastDecimal", "engine/ResultText.cpp",
      "while (written > 1 && millionths % 10 == 0) {",
