@@ -109,29 +109,32 @@ bool NestsDeeply(std::string_view text) {
 
 // A planned pair whose text is a pair already evaluated, one binary operator and a literal,
 // "(X)+2": most levels of a deep run are. With this class's own operations its outcome is the
-// operator's on the two values, so it is worked out here, without the descent through every
-// level of the grammar. False, with `scanner` spent, for a text of any other shape or a pair
-// inside that failed: it is then evaluated the usual way.
+// operator's on the two values, so it is worked out here from the record of X, without reading
+// X's brackets again or descending through every level of the grammar. False for a text of any
+// other shape, or when X failed: such a text is evaluated the usual way.
 template <typename T>
-bool EvaluatePairThenLiteral(EvaluatedText<T>& scanner, CalcValue<T>& value, ExprFailure& failure) {
-    if (scanner.Peek() != '(') {
+bool EvaluatePairThenLiteral(BracketPlan<T>& plan, const char* from, const char* to,
+                             std::size_t firstChild, CalcValue<T>& value, ExprFailure& failure) {
+    // `from` may be `to`, the pair's ')', which can be read.
+    const auto* const first = *from == '(' ? plan.Find(firstChild, from) : nullptr;
+    if (first == nullptr || first->failure.Failed()) {
         return false;
     }
-    scanner.Advance();
-    CalcValue<T> left;
-    if (!scanner.ReadPlanned(scanner.Position() - 1, left)) {
-        return false;
-    }
-    const int op = scanner.Peek(); // the end, when the pair failed
+    EvaluatedText<T> rest(first->close + 1, to);
+    const int op = rest.Peek();
     CalcValue<T> right;
-    if (!IsBinaryOperator(op) || !scanner.TakeNumberOperand(right) || scanner.Peek() != TOKEN_END) {
+    if (!IsBinaryOperator(op) || !rest.TakeNumberOperand(right)) {
         return false;
     }
+    if (rest.Peek() != TOKEN_END) {
+        return false; // another operator follows, which may bind tighter
+    }
+    CalcValue<T> left = first->value;
     if (const FailureKind refusal = Combine(op, left, right); refusal != FailureKind::None) {
-        scanner.Fail(refusal);
+        rest.Fail(refusal);
     }
     value = left;
-    failure = scanner.Failure();
+    failure = rest.Failure();
     return true;
 }
 
@@ -160,11 +163,10 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
         begin, end,
         [&evaluate, &plan, ownOperations ](const char* from, const char* to, std::size_t firstChild,
                                            Value& inner) __attribute__((noinline)) {
-            if (ownOperations) {
-                Scanner scanner(from, to, plan, firstChild);
-                if (ExprFailure failure; EvaluatePairThenLiteral(scanner, inner, failure)) {
-                    return failure;
-                }
+            ExprFailure failure;
+            if (ownOperations &&
+                EvaluatePairThenLiteral(plan, from, to, firstChild, inner, failure)) {
+                return failure;
             }
             return evaluate(Scanner(from, to, plan, firstChild), inner);
         });
