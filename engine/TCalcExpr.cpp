@@ -1,6 +1,7 @@
 #include "engine/TCalcExpr.h"
 
 #include "engine/BracketPlan.h"
+#include "engine/PlannedPairStep.h"
 #include "engine/PrefixChain.h"
 #include "engine/StackFirstMemory.h"
 #include "engine/ValueArithmetic.h"
@@ -107,37 +108,6 @@ bool NestsDeeply(std::string_view text) {
     return false;
 }
 
-// A planned pair whose text is a pair already evaluated, one binary operator and a literal,
-// "(X)+2": most levels of a deep run are. With this class's own operations its outcome is the
-// operator's on the two values, so it is worked out here from the record of X, without reading
-// X's brackets again or descending through every level of the grammar. False for a text of any
-// other shape, or when X failed: such a text is evaluated the usual way.
-template <typename T>
-bool EvaluatePairThenLiteral(BracketPlan<T>& plan, const char* from, const char* to,
-                             std::size_t firstChild, CalcValue<T>& value, ExprFailure& failure) {
-    // `from` may be `to`, the pair's ')', which can be read.
-    const auto* const first = *from == '(' ? plan.Find(firstChild, from) : nullptr;
-    if (first == nullptr || first->failure.Failed()) {
-        return false;
-    }
-    EvaluatedText<T> rest(first->close + 1, to);
-    const int op = rest.Peek();
-    CalcValue<T> right;
-    if (!IsBinaryOperator(op) || !rest.TakeNumberOperand(right)) {
-        return false;
-    }
-    if (rest.Peek() != TOKEN_END) {
-        return false; // another operator follows, which may bind tighter
-    }
-    CalcValue<T> left = first->value;
-    if (const FailureKind refusal = Combine(op, left, right); refusal != FailureKind::None) {
-        rest.Fail(refusal);
-    }
-    value = left;
-    failure = rest.Failure();
-    return true;
-}
-
 } // namespace
 
 template <typename T>
@@ -165,7 +135,7 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
                                            Value& inner) __attribute__((noinline)) {
             ExprFailure failure;
             if (ownOperations &&
-                EvaluatePairThenLiteral(plan, from, to, firstChild, inner, failure)) {
+                PlannedPairStep<T>::Evaluate(plan, from, to, firstChild, inner, failure)) {
                 return failure;
             }
             return evaluate(Scanner(from, to, plan, firstChild), inner);
