@@ -56,7 +56,7 @@ public:
                 } else {
                     opens.emplace_back(p, m_count, state);
                 }
-            } else if (*p == ')' && &opens.back() != &opens.front()) {
+            } else if (*p == ')' && opens.size() > 1) {
                 Open& run = opens.back();
                 const Open inner(run.position + run.run - 1, run.firstChild, run.state);
                 if (run.run > 1) {
