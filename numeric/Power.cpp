@@ -146,6 +146,29 @@ DoubleDouble SecondExp(const ExpReduced& reduced) {
     return Multiply(kTwoToStep[reduced.j], Add(DoubleDouble{1.0, 0.0}, sum));
 }
 
+// Whether value, a normal double plus its low part, and every real within `error` of it round
+// to value.hi: none of them reaches half the distance to value.hi's nearer neighbour.
+bool RoundsToHigh(DoubleDouble value, double error) {
+    // The neighbour below is the nearer one: a power of two has half the ulp below it that it
+    // has above.
+    const auto bits = std::bit_cast<Bits>(value.hi);
+    constexpr Bits kMantissa = (Bits{1} << 52) - 1;
+    const double halfUlp = std::bit_cast<double>((bits & ~kMantissa) - (Bits{53} << 52));
+    const double nearestHalf = (bits & kMantissa) == 0 ? 0.5 * halfUlp : halfUlp;
+    return std::fabs(value.lo) + error < nearestHalf;
+}
+
+// value.hi * 2^q for a normal result: the exponent moved in place, which is exact.
+double MoveExponent(double value, int q) {
+    return std::bit_cast<double>(std::bit_cast<Bits>(value) +
+                                 (static_cast<Bits>(static_cast<std::int64_t>(q)) << 52));
+}
+
+// The binary exponent of value * 2^q.
+int LeadingExponent(double value, int q) {
+    return static_cast<int>(std::bit_cast<Bits>(value) >> 52) - 1023 + q;
+}
+
 // value * 2^q rounded to the nearest double, when the true result, within relativeError of
 // value, rounds the same way throughout; nothing when it may lie on the other side of a halfway
 // point. With `force`, the nearest double of value itself.
@@ -153,24 +176,15 @@ std::optional<double> Round(DoubleDouble value, int q, double relativeError, boo
     if (q < -1080) {
         return 0.0; // below 2^-1078
     }
-    const double error = value.hi * relativeError;
-    const auto bits = std::bit_cast<Bits>(value.hi);
-    const int lead = static_cast<int>(bits >> 52) - 1023 + q;
+    const int lead = LeadingExponent(value.hi, q);
     if (lead >= -1022) {
-        // Half the distance to the neighbour below, which is the nearer one: a power of two has
-        // half the ulp below it that it has above.
-        constexpr Bits kMantissa = (Bits{1} << 52) - 1;
-        const double halfUlp = std::bit_cast<double>((bits & ~kMantissa) - (Bits{53} << 52));
-        const double nearestHalf = (bits & kMantissa) == 0 ? 0.5 * halfUlp : halfUlp;
-        if (!force && std::fabs(value.lo) + error >= nearestHalf) {
+        if (!force && !RoundsToHigh(value, value.hi * relativeError)) {
             return std::nullopt;
         }
         if (lead > 1023) {
             return std::numeric_limits<double>::infinity();
         }
-        // The exponent moved in place: exact for a normal result.
-        return std::bit_cast<double>(bits +
-                                     (static_cast<Bits>(static_cast<std::int64_t>(q)) << 52));
+        return MoveExponent(value.hi, q);
     }
     // A subnormal result: count in units of the smallest subnormal.
     const double units = ScaleByPowerOfTwo(value.hi, q + 1074);
@@ -195,8 +209,9 @@ DoubleDouble Times(double y, DoubleDouble log) {
     return {z.hi, z.lo + y * log.lo};
 }
 
-// The second try and the halfway powers, for the few the first cannot round.
-double SecondPower(double x, double y, const Reduced& reduced) {
+// The second try and the halfway powers, for the few the first cannot round. Kept out of line,
+// so that the common path is not spilled to the stack around registers it never uses.
+[[gnu::noinline, gnu::cold]] double SecondPower(double x, double y, const Reduced& reduced) {
     const DoubleDouble z = Times(y, SecondLog(reduced));
     if (z.hi > kOverflow) {
         return std::numeric_limits<double>::infinity();
@@ -216,6 +231,15 @@ double SecondPower(double x, double y, const Reduced& reduced) {
     return *Round(value, step.q, bound, true);
 }
 
+// The first try's value rounded where it can be (a subnormal, an overflow), else the second try.
+[[gnu::noinline]] double FirstOrSecondPower(double x, double y, const Reduced& reduced,
+                                            DoubleDouble value, int q, double bound) {
+    if (const std::optional<double> result = Round(value, q, bound, false)) {
+        return *result;
+    }
+    return SecondPower(x, y, reduced);
+}
+
 // x^y for x positive, finite and not 1, y finite and not 0.
 double PositivePower(double x, double y) {
     // |y log x| is at least 2^-54 |y|: beyond 2^64 the result overflows or vanishes.
@@ -232,10 +256,13 @@ double PositivePower(double x, double y) {
     }
     const ExpReduced step = ReduceExp(z);
     const double bound = (1.0 + std::fabs(z.hi)) * kFirstError;
-    if (const std::optional<double> result = Round(FirstExp(step), step.q, bound, false)) {
-        return *result;
+    const DoubleDouble value = FirstExp(step);
+    // A normal result that rounds with certainty, nearly always, without a call.
+    const int lead = LeadingExponent(value.hi, step.q);
+    if (lead >= -1022 && lead <= 1023 && RoundsToHigh(value, value.hi * bound)) {
+        return MoveExponent(value.hi, step.q);
     }
-    return SecondPower(x, y, reduced);
+    return FirstOrSecondPower(x, y, reduced, value, step.q, bound);
 }
 
 // Every double of 2^52 or more is whole.
