@@ -281,6 +281,16 @@ bool IsOddInteger(double value) {
 
 double Power(double base, double exponent) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    // The common case first, by two integer comparisons: a positive finite base (the bits less
+    // one below those of the largest double) and a finite exponent other than zero (the bits
+    // without the sign, less one, below those of infinity less one).
+    const auto baseBits = std::bit_cast<Bits>(base);
+    const auto exponentBits = std::bit_cast<Bits>(exponent);
+    constexpr Bits kLargest = 0x7fefffffffffffff;
+    constexpr Bits kInfinityShifted = Bits{0x7ff} << 53;
+    if (baseBits - 1 < kLargest && (exponentBits << 1) - 1 < kInfinityShifted - 1 && base != 1.0) {
+        return PositivePower(base, exponent);
+    }
     if (exponent == 0.0 || base == 1.0) {
         return 1.0;
     }
