@@ -63,6 +63,33 @@ DoubleDouble Assemble(const Reduced& reduced, DoubleDouble logOnePlusR) {
     return Add(whole, Add(kLogTable[reduced.index].minusLog, logOnePlusR));
 }
 
+// Whether every interval's coarse logarithm is at least as large as any r of the interval, by
+// more than r^2/2, so that the first try's two leading sums need no TwoSum: exponent * log 2
+// is either zero or, at 0.69 or more, far larger than -log factor (below 0.35) and r.
+constexpr bool CoarseLogOutweighsR() {
+    for (int index = 0; index < kLogIntervals; ++index) {
+        double low = 1.0 + index / static_cast<double>(kLogIntervals);
+        double high = 1.0 + (index + 1) / static_cast<double>(kLogIntervals);
+        if (index >= kHalvedFrom) {
+            low *= 0.5;
+            high *= 0.5;
+        }
+        const LogEntry& entry = kLogTable[index];
+        const double lowR = low * entry.factor - 1.0;
+        const double highR = high * entry.factor - 1.0;
+        const double r = (lowR < 0.0 ? -lowR : lowR) > (highR < 0.0 ? -highR : highR)
+                             ? (lowR < 0.0 ? -lowR : lowR)
+                             : (highR < 0.0 ? -highR : highR);
+        const double coarse =
+            entry.minusLogCoarse < 0.0 ? -entry.minusLogCoarse : entry.minusLogCoarse;
+        if (r > 0x1p-8 || coarse > 0.35 || (coarse != 0.0 && coarse - r < r * r)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CoarseLogOutweighsR());
+
 // The first try keeps in double-double only what needs it: the sum of the large terms, and r^2.
 DoubleDouble FirstLog(const Reduced& reduced, const LogEntry& entry) {
     const DoubleDouble r = reduced.r;
@@ -73,8 +100,9 @@ DoubleDouble FirstLog(const Reduced& reduced, const LogEntry& entry) {
     const double head = std::bit_cast<double>(std::bit_cast<Bits>(r.hi) & ~((Bits{1} << 27) - 1));
     const double rest = r.hi - head;
     const DoubleDouble square{head * head, (head + r.hi) * rest};
-    const DoubleDouble withR = TwoSum(coarse, r.hi);
-    const DoubleDouble withSquare = TwoSum(withR.hi, -0.5 * square.hi);
+    // |coarse| >= |r.hi| >= r.hi^2 / 2 or coarse is zero: both sums are exact without TwoSum.
+    const DoubleDouble withR = FastTwoSum(coarse, r.hi);
+    const DoubleDouble withSquare = FastTwoSum(withR.hi, -0.5 * square.hi);
     // r^3/3 - r^4/4 + ... - r^10/10 in doubles: below 2^-25.
     // In pairs (Estrin's scheme) rather than one long chain of products and sums: the pairs are
     // worked out side by side, which shortens the time to the result.
