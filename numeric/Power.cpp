@@ -156,12 +156,14 @@ DoubleDouble FirstExp(const ExpReduced& reduced) {
     const double from4 = kInverseFactorial[4].hi + kInverseFactorial[5].hi * r.hi;
     const double from6 = kInverseFactorial[6].hi + kInverseFactorial[7].hi * r.hi;
     const double tail = (from2 + from4 * r2) + from6 * (r2 * r2);
-    const double rest = r.lo + (r.hi * r.lo + r2 * tail);
-    const DoubleDouble step = kTwoToStep[reduced.j];
+    // The polynomial, the last to be ready, is added last.
+    const double rest = (r.lo + r.hi * r.lo) + r2 * tail;
+    const StepEntry& entry = kTwoToStep[reduced.j];
+    const DoubleDouble step = entry.value;
     // step (1 + r.hi + rest)
-    const DoubleDouble product = TwoProduct(step.hi, r.hi);
+    const DoubleDouble product = TwoProduct(step.hi, entry.halves, r.hi);
     const DoubleDouble sum = FastTwoSum(step.hi, product.hi);
-    return FastTwoSum(sum.hi, sum.lo + (product.lo + step.hi * rest + step.lo + step.lo * r.hi));
+    return FastTwoSum(sum.hi, sum.lo + ((product.lo + step.lo + step.lo * r.hi) + step.hi * rest));
 }
 
 DoubleDouble SecondExp(const ExpReduced& reduced) {
@@ -171,7 +173,7 @@ DoubleDouble SecondExp(const ExpReduced& reduced) {
         sum = Add(Multiply(sum, r), kInverseFactorial[n]);
     }
     sum = Multiply(sum, r);
-    return Multiply(kTwoToStep[reduced.j], Add(DoubleDouble{1.0, 0.0}, sum));
+    return Multiply(kTwoToStep[reduced.j].value, Add(DoubleDouble{1.0, 0.0}, sum));
 }
 
 // Whether value, a normal double plus its low part, and every real within `error` of it round
