@@ -34,16 +34,20 @@ for catalogue in "${catalogues[@]}"; do
 done
 # A catalogue in translations/ that the build does not name would be left out of the program
 # without a word: each is named in app/CMakeLists.txt's list of languages.
+# Looked up in a set, not through `printf | grep -q`: grep -q leaves at the first match, and
+# under pipefail printf's SIGPIPE then reads as a catalogue missing, now and then.
+declare -A named=()
+for catalogue in "${catalogues[@]}"; do named["$catalogue"]=1; done
 for present in "$source_dir"/translations/quorvel_*.ts; do
     [ -e "$present" ] || continue
-    if ! printf '%s\n' "${catalogues[@]}" | grep -qxF "$present"; then
+    if [ -z "${named["$present"]:-}" ]; then
         echo "check-catalogues: $(basename "$present") is not among the languages that" \
             "app/CMakeLists.txt names (quorvel_languages)" >&2
         failures=$((failures + 1))
     fi
 done
 # The English catalogue is the one a session without a language gets, so it must be among them.
-printf '%s\n' "${catalogues[@]}" | grep -q '/quorvel_en\.ts$' \
+[ -n "${named["$source_dir/translations/quorvel_en.ts"]:-}" ] \
     || { echo "check-catalogues: no quorvel_en.ts among the catalogues" >&2; exit 1; }
 [ "$failures" -eq 0 ] || exit 1
 echo "check-catalogues: ${#catalogues[@]} catalogues, complete and up to date"
