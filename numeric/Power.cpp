@@ -241,8 +241,8 @@ DoubleDouble Times(double y, DoubleDouble log) {
 
 // The second try and the halfway powers, for the few the first cannot round. Kept out of line,
 // so that the common path is not spilled to the stack around registers it never uses.
-[[gnu::noinline, gnu::cold]] double SecondPower(double x, double y, const Reduced& reduced) {
-    const DoubleDouble z = Times(y, SecondLog(reduced));
+[[gnu::noinline, gnu::cold]] double SecondPower(double x, double y) {
+    const DoubleDouble z = Times(y, SecondLog(Reduce(x)));
     if (z.hi > kOverflow) {
         return std::numeric_limits<double>::infinity();
     }
@@ -261,13 +261,14 @@ DoubleDouble Times(double y, DoubleDouble log) {
     return *Round(value, step.q, bound, true);
 }
 
-// The first try's value rounded where it can be (a subnormal, an overflow), else the second try.
-[[gnu::noinline]] double FirstOrSecondPower(double x, double y, const Reduced& reduced,
-                                            DoubleDouble value, int q, double bound) {
+// The first try's value rounded where it can be (a subnormal, an overflow), else the second try,
+// which reduces x again rather than have the common path keep its reduction in memory for it.
+[[gnu::noinline]] double FirstOrSecondPower(double x, double y, DoubleDouble value, int q,
+                                            double bound) {
     if (const std::optional<double> result = Round(value, q, bound, false)) {
         return *result;
     }
-    return SecondPower(x, y, reduced);
+    return SecondPower(x, y);
 }
 
 // x^y for x positive, finite and not 1, y finite and not 0.
@@ -292,7 +293,7 @@ double PositivePower(double x, double y) {
     if (lead >= -1022 && lead <= 1023 && RoundsToHigh(value, value.hi * bound)) {
         return MoveExponent(value.hi, step.q);
     }
-    return FirstOrSecondPower(x, y, reduced, value, step.q, bound);
+    return FirstOrSecondPower(x, y, value, step.q, bound);
 }
 
 // Every double of 2^52 or more is whole.
