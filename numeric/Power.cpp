@@ -154,8 +154,8 @@ DoubleDouble FirstExp(const ExpReduced& reduced) {
     const double r2 = r.hi * r.hi;
     const double from2 = kInverseFactorial[2].hi + kInverseFactorial[3].hi * r.hi;
     const double from4 = kInverseFactorial[4].hi + kInverseFactorial[5].hi * r.hi;
-    const double from6 = kInverseFactorial[6].hi + kInverseFactorial[7].hi * r.hi;
-    const double tail = (from2 + from4 * r2) + from6 * (r2 * r2);
+    // To r^6/6!: with |r| below 2^-10.5, r^7/7! is below 2^-86 of the result.
+    const double tail = (from2 + from4 * r2) + kInverseFactorial[6].hi * (r2 * r2);
     // The polynomial, the last to be ready, is added last.
     const double rest = (r.lo + r.hi * r.lo) + r2 * tail;
     const StepEntry& entry = kTwoToStep[reduced.j];
