@@ -34,12 +34,16 @@ constexpr DoubleDouble Split(double a) {
     return {hi, a - hi};
 }
 
-// a * b exactly.
-constexpr DoubleDouble TwoProduct(double a, double b) {
+// a * b exactly, a's halves given by Split(a): a constant's are worked out once, beforehand.
+constexpr DoubleDouble TwoProduct(double a, DoubleDouble x, double b) {
     const double product = a * b;
-    const DoubleDouble x = Split(a);
     const DoubleDouble y = Split(b);
     return {product, ((x.hi * y.hi - product) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+// a * b exactly.
+constexpr DoubleDouble TwoProduct(double a, double b) {
+    return TwoProduct(a, Split(a), b);
 }
 
 constexpr DoubleDouble Negate(DoubleDouble a) {

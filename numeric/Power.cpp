@@ -63,6 +63,33 @@ DoubleDouble Assemble(const Reduced& reduced, DoubleDouble logOnePlusR) {
     return Add(whole, Add(kLogTable[reduced.index].minusLog, logOnePlusR));
 }
 
+// Whether every interval's coarse logarithm is at least as large as any r of the interval, by
+// more than r^2/2, so that the first try's two leading sums need no TwoSum: exponent * log 2
+// is either zero or, at 0.69 or more, far larger than -log factor (below 0.35) and r.
+constexpr bool CoarseLogOutweighsR() {
+    for (int index = 0; index < kLogIntervals; ++index) {
+        double low = 1.0 + index / static_cast<double>(kLogIntervals);
+        double high = 1.0 + (index + 1) / static_cast<double>(kLogIntervals);
+        if (index >= kHalvedFrom) {
+            low *= 0.5;
+            high *= 0.5;
+        }
+        const LogEntry& entry = kLogTable[index];
+        const double lowR = low * entry.factor - 1.0;
+        const double highR = high * entry.factor - 1.0;
+        const double r = (lowR < 0.0 ? -lowR : lowR) > (highR < 0.0 ? -highR : highR)
+                             ? (lowR < 0.0 ? -lowR : lowR)
+                             : (highR < 0.0 ? -highR : highR);
+        const double coarse =
+            entry.minusLogCoarse < 0.0 ? -entry.minusLogCoarse : entry.minusLogCoarse;
+        if (r > 0x1p-8 || coarse > 0.35 || (coarse != 0.0 && coarse - r < r * r)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CoarseLogOutweighsR());
+
 // The first try keeps in double-double only what needs it: the sum of the large terms, and r^2.
 DoubleDouble FirstLog(const Reduced& reduced, const LogEntry& entry) {
     const DoubleDouble r = reduced.r;
@@ -73,8 +100,9 @@ DoubleDouble FirstLog(const Reduced& reduced, const LogEntry& entry) {
     const double head = std::bit_cast<double>(std::bit_cast<Bits>(r.hi) & ~((Bits{1} << 27) - 1));
     const double rest = r.hi - head;
     const DoubleDouble square{head * head, (head + r.hi) * rest};
-    const DoubleDouble withR = TwoSum(coarse, r.hi);
-    const DoubleDouble withSquare = TwoSum(withR.hi, -0.5 * square.hi);
+    // |coarse| >= |r.hi| >= r.hi^2 / 2 or coarse is zero: both sums are exact without TwoSum.
+    const DoubleDouble withR = FastTwoSum(coarse, r.hi);
+    const DoubleDouble withSquare = FastTwoSum(withR.hi, -0.5 * square.hi);
     // r^3/3 - r^4/4 + ... - r^10/10 in doubles: below 2^-25.
     // In pairs (Estrin's scheme) rather than one long chain of products and sums: the pairs are
     // worked out side by side, which shortens the time to the result.
@@ -126,14 +154,16 @@ DoubleDouble FirstExp(const ExpReduced& reduced) {
     const double r2 = r.hi * r.hi;
     const double from2 = kInverseFactorial[2].hi + kInverseFactorial[3].hi * r.hi;
     const double from4 = kInverseFactorial[4].hi + kInverseFactorial[5].hi * r.hi;
-    const double from6 = kInverseFactorial[6].hi + kInverseFactorial[7].hi * r.hi;
-    const double tail = (from2 + from4 * r2) + from6 * (r2 * r2);
-    const double rest = r.lo + (r.hi * r.lo + r2 * tail);
-    const DoubleDouble step = kTwoToStep[reduced.j];
+    // To r^6/6!: with |r| below 2^-10.5, r^7/7! is below 2^-86 of the result.
+    const double tail = (from2 + from4 * r2) + kInverseFactorial[6].hi * (r2 * r2);
+    // The polynomial, the last to be ready, is added last.
+    const double rest = (r.lo + r.hi * r.lo) + r2 * tail;
+    const StepEntry& entry = kTwoToStep[reduced.j];
+    const DoubleDouble step = entry.value;
     // step (1 + r.hi + rest)
-    const DoubleDouble product = TwoProduct(step.hi, r.hi);
+    const DoubleDouble product = TwoProduct(step.hi, entry.halves, r.hi);
     const DoubleDouble sum = FastTwoSum(step.hi, product.hi);
-    return FastTwoSum(sum.hi, sum.lo + (product.lo + step.hi * rest + step.lo + step.lo * r.hi));
+    return FastTwoSum(sum.hi, sum.lo + ((product.lo + step.lo + step.lo * r.hi) + step.hi * rest));
 }
 
 DoubleDouble SecondExp(const ExpReduced& reduced) {
@@ -143,7 +173,30 @@ DoubleDouble SecondExp(const ExpReduced& reduced) {
         sum = Add(Multiply(sum, r), kInverseFactorial[n]);
     }
     sum = Multiply(sum, r);
-    return Multiply(kTwoToStep[reduced.j], Add(DoubleDouble{1.0, 0.0}, sum));
+    return Multiply(kTwoToStep[reduced.j].value, Add(DoubleDouble{1.0, 0.0}, sum));
+}
+
+// Whether value, a normal double plus its low part, and every real within `error` of it round
+// to value.hi: none of them reaches half the distance to value.hi's nearer neighbour.
+bool RoundsToHigh(DoubleDouble value, double error) {
+    // The neighbour below is the nearer one: a power of two has half the ulp below it that it
+    // has above.
+    const auto bits = std::bit_cast<Bits>(value.hi);
+    constexpr Bits kMantissa = (Bits{1} << 52) - 1;
+    const double halfUlp = std::bit_cast<double>((bits & ~kMantissa) - (Bits{53} << 52));
+    const double nearestHalf = (bits & kMantissa) == 0 ? 0.5 * halfUlp : halfUlp;
+    return std::fabs(value.lo) + error < nearestHalf;
+}
+
+// value.hi * 2^q for a normal result: the exponent moved in place, which is exact.
+double MoveExponent(double value, int q) {
+    return std::bit_cast<double>(std::bit_cast<Bits>(value) +
+                                 (static_cast<Bits>(static_cast<std::int64_t>(q)) << 52));
+}
+
+// The binary exponent of value * 2^q.
+int LeadingExponent(double value, int q) {
+    return static_cast<int>(std::bit_cast<Bits>(value) >> 52) - 1023 + q;
 }
 
 // value * 2^q rounded to the nearest double, when the true result, within relativeError of
@@ -153,24 +206,15 @@ std::optional<double> Round(DoubleDouble value, int q, double relativeError, boo
     if (q < -1080) {
         return 0.0; // below 2^-1078
     }
-    const double error = value.hi * relativeError;
-    const auto bits = std::bit_cast<Bits>(value.hi);
-    const int lead = static_cast<int>(bits >> 52) - 1023 + q;
+    const int lead = LeadingExponent(value.hi, q);
     if (lead >= -1022) {
-        // Half the distance to the neighbour below, which is the nearer one: a power of two has
-        // half the ulp below it that it has above.
-        constexpr Bits kMantissa = (Bits{1} << 52) - 1;
-        const double halfUlp = std::bit_cast<double>((bits & ~kMantissa) - (Bits{53} << 52));
-        const double nearestHalf = (bits & kMantissa) == 0 ? 0.5 * halfUlp : halfUlp;
-        if (!force && std::fabs(value.lo) + error >= nearestHalf) {
+        if (!force && !RoundsToHigh(value, value.hi * relativeError)) {
             return std::nullopt;
         }
         if (lead > 1023) {
             return std::numeric_limits<double>::infinity();
         }
-        // The exponent moved in place: exact for a normal result.
-        return std::bit_cast<double>(bits +
-                                     (static_cast<Bits>(static_cast<std::int64_t>(q)) << 52));
+        return MoveExponent(value.hi, q);
     }
     // A subnormal result: count in units of the smallest subnormal.
     const double units = ScaleByPowerOfTwo(value.hi, q + 1074);
@@ -195,9 +239,10 @@ DoubleDouble Times(double y, DoubleDouble log) {
     return {z.hi, z.lo + y * log.lo};
 }
 
-// The second try and the halfway powers, for the few the first cannot round.
-double SecondPower(double x, double y, const Reduced& reduced) {
-    const DoubleDouble z = Times(y, SecondLog(reduced));
+// The second try and the halfway powers, for the few the first cannot round. Kept out of line,
+// so that the common path is not spilled to the stack around registers it never uses.
+[[gnu::noinline, gnu::cold]] double SecondPower(double x, double y) {
+    const DoubleDouble z = Times(y, SecondLog(Reduce(x)));
     if (z.hi > kOverflow) {
         return std::numeric_limits<double>::infinity();
     }
@@ -216,6 +261,16 @@ double SecondPower(double x, double y, const Reduced& reduced) {
     return *Round(value, step.q, bound, true);
 }
 
+// The first try's value rounded where it can be (a subnormal, an overflow), else the second try,
+// which reduces x again rather than have the common path keep its reduction in memory for it.
+[[gnu::noinline]] double FirstOrSecondPower(double x, double y, DoubleDouble value, int q,
+                                            double bound) {
+    if (const std::optional<double> result = Round(value, q, bound, false)) {
+        return *result;
+    }
+    return SecondPower(x, y);
+}
+
 // x^y for x positive, finite and not 1, y finite and not 0.
 double PositivePower(double x, double y) {
     // |y log x| is at least 2^-54 |y|: beyond 2^64 the result overflows or vanishes.
@@ -232,10 +287,13 @@ double PositivePower(double x, double y) {
     }
     const ExpReduced step = ReduceExp(z);
     const double bound = (1.0 + std::fabs(z.hi)) * kFirstError;
-    if (const std::optional<double> result = Round(FirstExp(step), step.q, bound, false)) {
-        return *result;
+    const DoubleDouble value = FirstExp(step);
+    // A normal result that rounds with certainty, nearly always, without a call.
+    const int lead = LeadingExponent(value.hi, step.q);
+    if (lead >= -1022 && lead <= 1023 && RoundsToHigh(value, value.hi * bound)) {
+        return MoveExponent(value.hi, step.q);
     }
-    return SecondPower(x, y, reduced);
+    return FirstOrSecondPower(x, y, value, step.q, bound);
 }
 
 // Every double of 2^52 or more is whole.
@@ -254,6 +312,16 @@ bool IsOddInteger(double value) {
 
 double Power(double base, double exponent) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    // The common case first, by two integer comparisons: a positive finite base (the bits less
+    // one below those of the largest double) and a finite exponent other than zero (the bits
+    // without the sign, less one, below those of infinity less one).
+    const auto baseBits = std::bit_cast<Bits>(base);
+    const auto exponentBits = std::bit_cast<Bits>(exponent);
+    constexpr Bits kLargest = 0x7fefffffffffffff;
+    constexpr Bits kInfinityShifted = Bits{0x7ff} << 53;
+    if (baseBits - 1 < kLargest && (exponentBits << 1) - 1 < kInfinityShifted - 1 && base != 1.0) {
+        return PositivePower(base, exponent);
+    }
     if (exponent == 0.0 || base == 1.0) {
         return 1.0;
     }

@@ -80,11 +80,17 @@ inline constexpr int kExpSteps = 512;
 inline constexpr ThreePieces kLn2StepPieces = Pieces(Multiply(kLn2, 1.0 / kExpSteps), 21);
 inline constexpr double kStepsPerUnit = kExpSteps / kLn2.hi;
 
-// 2^(j/512) for j from 0 to 511.
-inline constexpr std::array<DoubleDouble, kExpSteps> kTwoToStep = [] {
-    std::array<DoubleDouble, kExpSteps> table{};
+// 2^(j/512) for j from 0 to 511, with the halves of its high part for exact products.
+struct StepEntry {
+    DoubleDouble value;
+    DoubleDouble halves;
+};
+
+inline constexpr std::array<StepEntry, kExpSteps> kTwoToStep = [] {
+    std::array<StepEntry, kExpSteps> table{};
     for (int j = 0; j < kExpSteps; ++j) {
-        table[j] = Exp(Multiply(kLn2, static_cast<double>(j) / kExpSteps));
+        const DoubleDouble value = Exp(Multiply(kLn2, static_cast<double>(j) / kExpSteps));
+        table[j] = {value, Split(value.hi)};
     }
     return table;
 }();
