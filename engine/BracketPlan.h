@@ -54,7 +54,7 @@ public:
                     outer.state == state && outer.run < kLongestRun) {
                     ++outer.run;
                 } else {
-                    opens.emplace_back(p, m_brackets.size(), state);
+                    opens.emplace_back(p, m_count, state);
                 }
             } else if (*p == ')' && opens.size() > 1) {
                 Open& run = opens.back();
@@ -74,7 +74,7 @@ public:
     // The record of the pair opened at `open`, if it is the record at `index`: a '(' without a
     // matching ')' has no record, and only such a '(' fails this test.
     Bracket* Find(std::size_t index, const char* open) {
-        if (index < m_brackets.size() && m_brackets[index].open == open) {
+        if (index < m_count && m_brackets[index].open == open) {
             return &m_brackets[index];
         }
         return nullptr;
@@ -156,7 +156,7 @@ private:
     // Evaluates the pair and records it in place of the records inside it; true when it failed.
     template <typename EvaluateText>
     bool Close(const Open& inner, const char* close, EvaluateText& evaluate) {
-        const std::size_t children = m_brackets.size() - inner.firstChild;
+        const std::size_t children = m_count - inner.firstChild;
         if (children == 1 && m_brackets.back().open == inner.position + 1 &&
             m_brackets.back().close + 1 == close) {
             // "(X)" for a pair X has X's value or error, so X's record becomes this pair's;
@@ -171,10 +171,16 @@ private:
         bracket.close = close;
         bracket.failure = evaluate(inner.position + 1, close, inner.firstChild, bracket.value);
         // The records of the pairs inside have been read; this pair's record replaces them.
-        m_brackets.resize(inner.firstChild);
-        m_brackets.push_back(bracket);
+        if (children == 1) {
+            m_brackets.back() = bracket;
+        } else {
+            m_brackets.resize(inner.firstChild);
+            m_brackets.push_back(bracket);
+            m_count = inner.firstChild + 1;
+        }
         return bracket.failure.Failed();
     }
 
     std::pmr::deque<Bracket> m_brackets;
+    std::size_t m_count = 0; // m_brackets.size(), which a deque works out at some cost
 };

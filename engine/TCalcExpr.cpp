@@ -1,6 +1,7 @@
 #include "engine/TCalcExpr.h"
 
 #include "engine/BracketPlan.h"
+#include "engine/PlannedPairStep.h"
 #include "engine/PrefixChain.h"
 #include "engine/StackFirstMemory.h"
 #include "engine/ValueArithmetic.h"
@@ -130,10 +131,15 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     BracketPlan<T> plan(&memory);
     plan.Build(
         begin, end,
-        [&evaluate, &plan ](const char* from, const char* to, std::size_t firstChild, Value& inner)
-            __attribute__((noinline)) {
-                return evaluate(Scanner(from, to, plan, firstChild), inner);
-            });
+        [&evaluate, &plan, ownOperations ](const char* from, const char* to, std::size_t firstChild,
+                                           Value& inner) __attribute__((noinline)) {
+            ExprFailure failure;
+            if (ownOperations &&
+                PlannedPairStep<T>::Evaluate(plan, from, to, firstChild, inner, failure)) {
+                return failure;
+            }
+            return evaluate(Scanner(from, to, plan, firstChild), inner);
+        });
     return evaluate(Scanner(begin, end, plan, 0), value);
 }
 

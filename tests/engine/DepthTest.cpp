@@ -94,6 +94,28 @@ const EvalCase kDeepCases[] = {
     {"RunAfterAFailedPairIsNeverReached", "(1/0)+" + Nested("q"), Width::Both,
      Error("Divide By Zero Error")},
     {"RunLongerThanOneEntryHolds", Nested("3", 4200000), Width::Both, Int(3)},
+    // Most levels of a deep run are a pair, one operator and a literal: taken in one step.
+    {"LiteralBehindEveryLevel", Repeat("(", kDepth) + "1" + Repeat("+2)", kDepth), Width::Both,
+     Int(1 + 2 * static_cast<std::int64_t>(kDepth))},
+    {"RealBehindEveryLevel", Repeat("(", kDepth) + "1" + Repeat("-0.5)", kDepth), Width::Both,
+     Real(1.0 - 0.5 * static_cast<double>(kDepth))},
+    {"BlanksAroundEveryOperator", Repeat("(", kDepth) + "1" + Repeat(" - 1 )", kDepth), Width::Both,
+     Int(1 - static_cast<std::int64_t>(kDepth))},
+    {"WordOperatorBehindEveryLevel", Repeat("(", kDepth) + "1" + Repeat(" xor 3)", kDepth),
+     Width::Both, Int(1)},
+    // A second operator behind the literal binds tighter, so the step does not apply.
+    {"ProductBehindEveryLevel", Repeat("(", kDepth) + "1" + Repeat("+2*3)", kDepth), Width::Both,
+     Int(1 + 6 * static_cast<std::int64_t>(kDepth))},
+    {"PrefixBeforeEveryPair", Repeat("(-", kDepth) + "1" + Repeat("+1)", kDepth), Width::Both,
+     Int(1)},
+    {"DivisionByZeroBehindALevel", Repeat("(", kDepth) + "2)/0)" + Repeat("+1)", kDepth - 2),
+     Width::Both, Error("Divide By Zero Error")},
+    {"ModuloByZeroBehindALevel", Repeat("(", kDepth) + "2)%0)" + Repeat("+1)", kDepth - 2),
+     Width::Both, Error("Modulo By Zero Error ")},
+    {"FailedPairBeforeALiteral", Repeat("(", kDepth) + "q)" + Repeat("+1)", kDepth - 1),
+     Width::Both, Error("Unknown Identifier: q")},
+    {"NameBehindALevel", Repeat("(", kDepth) + "1)+w)" + Repeat("+1)", kDepth - 2), Width::Both,
+     Error("Unknown Identifier: w")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Depth, DeepTest, ::testing::ValuesIn(kDeepCases), CaseName);

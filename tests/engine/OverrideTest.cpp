@@ -115,6 +115,8 @@ const OverrideCase kOverrideCases[] = {
     {"Brackets", "(1+2)*(3+4)", "+*+", Int(21)},
     {"PrefixedOperands", "-~2+-1", "+", Int(2)},
     {"PlannedBrackets", Repeat("(", 70) + "1+2" + Repeat(")", 70) + "*3", "+*", Int(9)},
+    {"PlannedPairsWithALiteralBehind", Repeat("(", 70) + "1" + Repeat("+1)", 70),
+     std::string(70, '+'), Int(71)},
     // After a failure the text reads as ended: no later operator is read, so no later
     // operation is called.
     {"NothingAfterAFailedDivision", "1/0+2", "/", Error("Divide By Zero Error")},
