@@ -259,7 +259,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Update</source>
-        <translation>Проверить &amp;обновления</translation>
+        <translation>&amp;Проверить обновления</translation>
     </message>
     <message>
         <source>Help</source>

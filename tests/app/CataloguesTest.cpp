@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -190,6 +191,19 @@ QWidget* ControlOfRow(const CSimpleDlg& dialog, std::size_t row) {
 
 // No two controls shown share a pixel, but for a group box and what it frames; every control
 // lies within the width of the client area (a collapsed window leaves some below its edge).
+// Each item of one menu opens by a key of its own: where two share one, the key reaches only
+// the first of them.
+void ExpectOwnAccessKeys(const QStringList& items) {
+    QStringList keys;
+    for (const QString& item : items) {
+        const QString key = QKeySequence::mnemonic(item).toString();
+        EXPECT_FALSE(key.isEmpty()) << item.toStdString() << " has no access key";
+        EXPECT_FALSE(keys.contains(key))
+            << item.toStdString() << " shares its access key " << key.toStdString();
+        keys.append(key);
+    }
+}
+
 void ExpectNoOverlap(const CSimpleDlg& dialog) {
     const auto controls = TemplateControls(dialog);
     const int clientWidth = dialog.ClientArea()->width();
@@ -486,6 +500,9 @@ TEST_P(Catalogues, ShowTheirTextsAndEachFits) {
         }
         EXPECT_EQ(items, (QStringList{Expected("MainMenu", "About"), Expected("MainMenu", "Update"),
                                       Expected("MainMenu", "Help")}));
+        if (!m_language.isEmpty()) {
+            ExpectOwnAccessKeys(items);
+        }
         break;
     }
     case Window::ContextMenu: {
@@ -495,6 +512,7 @@ TEST_P(Catalogues, ShowTheirTextsAndEachFits) {
                    Expected("CQuorvelDlg", "Integer &Width (%1 bits)...").arg(64));
         ExpectText(QStringLiteral("clear history"), dialog.ClearHistoryAction()->text(),
                    Expected("CQuorvelDlg", "&Clear History"));
+        ExpectOwnAccessKeys({dialog.SetBitAction()->text(), dialog.ClearHistoryAction()->text()});
         break;
     }
     case Window::AboutBox: {
