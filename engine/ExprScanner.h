@@ -63,6 +63,12 @@ public:
         return true;
     }
 
+    // The number literal at `p`, a decimal digit, in `number`: returns its end, or null when the
+    // text at `p` is no literal (the token then fails as a syntax error). Reads nothing else.
+    const char* ScanLiteral(const char* p, CalcValue<T>& number) const {
+        return ScanNumber(p, number);
+    }
+
     // With no token held: consumes the prefix operators ('+', '-', '~') from the cursor on, and
     // the blanks among them, handing each operator to `take` in turn; what follows is read as
     // usual. The same as peeking and advancing over them one by one, in one pass over the bytes
