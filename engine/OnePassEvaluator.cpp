@@ -33,6 +33,19 @@ bool IsDigit(char c) {
     return char_class::Is(c, char_class::kDigit);
 }
 
+// The level of each token as an operator: 3 for * / %, 2 for + - << >>, 1 for & | ^ xor, and 0
+// for every other token.
+constexpr std::array<signed char, TOKEN_SHR + 1> kLevelOf = [] {
+    std::array<signed char, TOKEN_SHR + 1> levels{};
+    for (int token = 0; token <= TOKEN_SHR; ++token) {
+        levels[static_cast<std::size_t>(token)] = IsProductOperator(token) ? 3
+                                                  : IsSumOperator(token)   ? 2
+                                                  : IsLowOperator(token)   ? 1
+                                                                           : 0;
+    }
+    return levels;
+}();
+
 constexpr int kNoOperator = TOKEN_NONE;
 
 // The operators of one level waiting for their right operand in one text: within a text, an
@@ -97,12 +110,12 @@ template <int... kOperators, typename T>
 // The level's pending operator, if any, applied to `value`, its right operand; then `token`
 // waits in its place when it is an operator of the level. True when `token` was taken so; the
 // value is then the pending left operand. `refusal` receives the arithmetic's error.
-template <bool (*kIsOfLevel)(int), int... kOperators, typename T>
-[[gnu::always_inline]] inline bool ApplyLevel(PendingLevel<T>& level, int token,
+template <int kLevel, int... kOperators, typename T>
+[[gnu::always_inline]] inline bool ApplyLevel(PendingLevel<T>& level, int token, int tokenLevel,
                                               CalcValue<T>& value, FailureKind& refusal) {
     if (level.op != kNoOperator) {
         refusal = ApplyOneOf<kOperators...>(level.op, level.left, value);
-        if (kIsOfLevel(token)) {
+        if (tokenLevel == kLevel) {
             level.op = token; // the result is the left operand already
             return true;
         }
@@ -110,7 +123,7 @@ template <bool (*kIsOfLevel)(int), int... kOperators, typename T>
         Assign(value, level.left);
         return false;
     }
-    if (kIsOfLevel(token)) {
+    if (tokenLevel == kLevel) {
         level.op = token;
         Assign(level.left, value);
         return true;
@@ -157,10 +170,13 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
     };
     for (;;) {
         // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
-        while (p != end && char_class::Is(*p, char_class::kBlank)) {
-            ++p;
+        char c = p != end ? *p : '\0'; // the text holds no NUL
+        if (!IsDigit(c) && char_class::Is(c, char_class::kBlank)) {
+            while (p != end && char_class::Is(*p, char_class::kBlank)) {
+                ++p;
+            }
+            c = p != end ? *p : '\0';
         }
-        const char c = p != end ? *p : '\0'; // the text holds no NUL
         if (IsDigit(c)) {
             p = scanner.ScanLiteral(p, value);
             if (p == nullptr) {
@@ -205,17 +221,16 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
         // is applied; then the pending operators that bind at least as tightly as the token
         // are applied, the tightest first.
         for (;;) {
-            int token = TOKEN_END;
-            for (; p != end; ++p) {
-                token = kBehindOperand[static_cast<unsigned char>(*p)];
-                if (token != kBlankByte) {
-                    break;
+            int token = p != end ? kBehindOperand[static_cast<unsigned char>(*p)] : TOKEN_END;
+            if (token == kBlankByte) {
+                while (p != end && char_class::Is(*p, char_class::kBlank)) {
+                    ++p;
                 }
-                token = TOKEN_END;
+                token = p != end ? kBehindOperand[static_cast<unsigned char>(*p)] : TOKEN_END;
             }
-            if (token >= 0) {
-                p += token != TOKEN_END;
-            } else {
+            if (token > 0) {
+                ++p;
+            } else if (token < 0) {
                 scanner.SkipTo(p);
                 token = scanner.Peek();
                 p = scanner.Position();
@@ -225,19 +240,19 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
                 }
             }
             // product = factor { ("*" | "/" | "%") factor }
-            if (ApplyLevel<IsProductOperator, '*', '/', '%'>(pending.product, token, value,
-                                                             failure.kind) ||
+            const int level = kLevelOf[static_cast<std::size_t>(token)];
+            if (ApplyLevel<3, '*', '/', '%'>(pending.product, token, level, value, failure.kind) ||
                 failure.Failed()) {
                 break;
             }
             // sum = product { ("+" | "-" | "<<" | ">>") product }
-            if (ApplyLevel<IsSumOperator, '+', '-', TOKEN_SHL, TOKEN_SHR>(pending.sum, token, value,
-                                                                          failure.kind)) {
+            if (ApplyLevel<2, '+', '-', TOKEN_SHL, TOKEN_SHR>(pending.sum, token, level, value,
+                                                              failure.kind)) {
                 break;
             }
             // expression = sum { ("&" | "|" | "^" | "xor") sum } end
-            if (ApplyLevel<IsLowOperator, '&', '|', '^', TOKEN_XOR>(pending.low, token, value,
-                                                                    failure.kind)) {
+            if (ApplyLevel<1, '&', '|', '^', TOKEN_XOR>(pending.low, token, level, value,
+                                                        failure.kind)) {
                 break;
             }
             if (token == ')' && depth > 0) {
