@@ -150,15 +150,21 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
     bool behindOpen = false;                 // the token last read was a '('
     CalcValue<T> value;
     ExprFailure failure;
-    // "(" expression ")": its text is one of its own, with nothing pending yet. The record of a
-    // new run is the one above the innermost, which holds its prefixes already.
-    const auto openPair = [&](const char* open, bool prefixed) {
+    // "(" expression ")": its text is one of its own, with nothing pending yet. The prefixes
+    // are those before it, or null.
+    const auto openPair = [&](const char* open, const PrefixChain<T>* prefixed) {
         if (depth++ == 0) {
             outermost = open;
         }
-        if (behindOpen && !prefixed) {
+        if (behindOpen && prefixed == nullptr) {
             ++opens[-1].count;
         } else {
+            opens = openMemory.Reserve(opens, 1);
+            if (prefixed != nullptr) {
+                opens->prefixes = *prefixed;
+            } else {
+                std::construct_at(&opens->prefixes);
+            }
             opens->count = 1;
             Assign(opens->around, pending);
             ++opens;
@@ -178,21 +184,23 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
             c = p != end ? *p : '\0';
         }
         if (IsDigit(c)) {
-            p = scanner.ScanLiteral(p, value);
+            // read into a value of its own, which the scanner sees: the operand stays apart
+            CalcValue<T> literal;
+            p = scanner.ScanLiteral(p, literal);
+            Assign(value, literal);
             if (p == nullptr) {
                 failure = ExprFailure{FailureKind::Syntax, {}};
                 break;
             }
         } else {
-            opens = openMemory.Reserve(opens, 1);
-            PrefixChain<T>& prefixes = *std::construct_at(&opens->prefixes);
             if (c == '(') {
-                openPair(p++, false);
+                openPair(p++, nullptr);
                 continue;
             }
             // prefixes, or what the scanner reads: the end, a name, an error
             scanner.SkipTo(p);
             int token = scanner.Peek();
+            PrefixChain<T> prefixes;
             const bool prefixed = IsPrefixOperator(token);
             if (prefixed) {
                 prefixes.Add(token);
@@ -202,7 +210,7 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
             }
             p = scanner.Position();
             if (token == '(') {
-                openPair(p - 1, prefixed);
+                openPair(p - 1, prefixed ? &prefixes : nullptr);
                 continue;
             }
             if (token == TOKEN_INTEGER) {
