@@ -70,6 +70,16 @@ const EvalCase kDeepCases[] = {
     {"ErrorAtTheBottom", Nested("1/0"), Width::Both, Error("Divide By Zero Error")},
     {"IdentifierAtTheBottom", Nested("q"), Width::Both, Error("Unknown Identifier: q")},
     {"SyntaxErrorAtTheBottom", Nested("1 2"), Width::Both, Error("Expression Error")},
+    // The order of the errors holds at any depth.
+    {"DivisionBeforeASyntaxErrorAtTheBottom", Nested("1/0 2"), Width::Both,
+     Error("Divide By Zero Error")},
+    {"ScannerErrorBehindADivisorAtTheBottom", Nested("1/0 q"), Width::Both,
+     Error("Unknown Identifier: q")},
+    {"MissingBracketAroundAFailureAtTheBottom",
+     Repeat("(", kDepth) + "1/0" + Repeat(")", kDepth - 1), Width::Both, Error(kMissingBracket)},
+    {"MissingBracketAroundAFailureBehindARun",
+     "(" + Repeat("(", kDepth) + "1" + Repeat(")", kDepth) + "+q", Width::Both,
+     Error(kMissingBracket)},
     {"ManyFailingSiblings", Repeat("(1/0)+", kDepth) + "1", Width::Both,
      Error("Divide By Zero Error")},
     // Up to 64 levels a pair is evaluated where it stands, recursing through every level of
