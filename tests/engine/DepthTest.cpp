@@ -33,21 +33,28 @@ std::string Nested(std::string_view inside, std::size_t depth = kDepth) {
 
 class DeepTest : public EvaluateTest {};
 
-// The engine and the independent evaluator alike: neither recurses through the nesting.
+// The engine, called directly and slot by slot, and the independent evaluator alike: none
+// recurses through the nesting.
 TEST_P(DeepTest, EvaluatesOnASmallStack) {
     const EvalCase& row = GetParam();
     Outcome narrow;
     Outcome wide;
     Outcome narrowReference;
     Outcome wideReference;
+    Outcome narrowBySlots;
+    Outcome wideBySlots;
     RunOnSmallStack([&] {
         narrow = Evaluate32(row.text);
         wide = Evaluate64(row.text);
+        narrowBySlots = EvaluateBySlots32(row.text);
+        wideBySlots = EvaluateBySlots64(row.text);
         narrowReference = Reference32(row.text);
         wideReference = Reference64(row.text);
     });
     EXPECT_EQ(narrow, row.expected) << "32-bit width";
     EXPECT_EQ(wide, row.expected) << "64-bit width";
+    EXPECT_EQ(narrowBySlots, row.expected) << "32-bit width, slot by slot";
+    EXPECT_EQ(wideBySlots, row.expected) << "64-bit width, slot by slot";
     EXPECT_EQ(narrowReference, row.expected) << "32-bit reference";
     EXPECT_EQ(wideReference, row.expected) << "64-bit reference";
 }
