@@ -2,7 +2,7 @@
 
 #include "tests/services/TestDir.h"
 
-#include <fstream>
+#include <future>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TEST(HistoryLoader, ReadsTheFileAsItIsWhenStarted) {
     TestDir dir;
     const std::string path = dir.File("history.ini");
     HistoryLoader loader(path);
-    std::ofstream(path, std::ios::binary) << "2*3\r\n1+1\r\n";
+    WriteBytes(path, "2*3\r\n1+1\r\n");
     std::future<HistoryList> loading = loader.Start();
     ASSERT_TRUE(loading.valid());
     const HistoryList list = loading.get();
@@ -31,7 +31,7 @@ TEST(HistoryLoader, ReadsTheFileAsItIsWhenStarted) {
 TEST(HistoryLoader, NeverStartedEndsWithoutReading) {
     TestDir dir;
     const std::string path = dir.File("history.ini");
-    std::ofstream(path, std::ios::binary) << "1+1\r\n";
+    WriteBytes(path, "1+1\r\n");
     { HistoryLoader loader(path); }
     std::future<HistoryList> loading;
     {
