@@ -120,8 +120,9 @@ bool CQuorvelApp::InitInstance() {
     GetModuleDir(g_szAppDir);
     // A history file of a million lines takes milliseconds to read, which would delay the
     // window: it is read on a thread of its own once the window is on the screen. The thread is
-    // made here all the same, before the toolkit starts: made only once the window had drawn
-    // itself, the window mapped 2 ms later, also without a history file.
+    // made here all the same, before the fonts' thread below: whenever that one was the
+    // process's first thread, made only at the window's first picture or just after the fonts'
+    // one, the window mapped 2.2 to 2.4 ms later, also without a history file.
     HistoryLoader history(AppFilePath(kHistoryFileName));
     // The font configuration loads while the connection to the window system is made.
     FontWarmUp fonts;
