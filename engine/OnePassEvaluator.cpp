@@ -95,8 +95,8 @@ template <typename T> void Assign(PendingLevels<T>& to, const PendingLevels<T>& 
     Assign(to.low, from.low);
 }
 
-// The operator's arithmetic, for an operator of one level: its few cases are told apart by
-// tests, which are mispredicted less often than a jump through a table.
+// The operator's arithmetic, for an operator of one level: its few cases are told apart by a
+// test or two, each with its arithmetic inlined, instead of a jump through a table of them all.
 template <int... kOperators, typename T>
 [[gnu::always_inline]] inline FailureKind ApplyOneOf(int op, CalcValue<T>& left,
                                                      const CalcValue<T>& right) {

@@ -8,9 +8,10 @@
 
 // TCalcExpr's evaluation with its own operations, in one pass over the text and without
 // recursion: one loop reads an operand and the token behind it, and applies the pending
-// operators that bind at least as tightly as that token before it goes on. The pending
-// operators with their left operands and the open brackets (a run of '(' side by side as one
-// entry) are kept on stacks of their own, whose memory grows with the nesting only.
+// operators that bind at least as tightly as that token before it goes on. The operators
+// waiting in the innermost bracketed text have one place for each level of the grammar; what
+// waits around a run of '(' side by side is kept in one record for the whole run, on a stack
+// whose memory grows with the nesting only.
 //
 // It gives what the recursive descent gives for every text, the first error included: the token
 // behind an operand is read before any operator that the operand completes is applied, so an
