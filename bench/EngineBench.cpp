@@ -1,6 +1,7 @@
 // Speed of the engine on long and deep texts and on the short expressions of a batch.
 
 #include "engine/Calculation.h"
+#include "engine/TCalcExpr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,41 @@ void ShortError(benchmark::State& state) {
     RunCalculation(state, "1+2*(3/0)");
 }
 BENCHMARK(ShortError);
+
+// A class derived from the evaluator, without overrides: it is called slot by slot, through the
+// recursive descent, as a class that changes operations is.
+template <typename T> class SlotBySlotCalcExpr : public TCalcExpr<T> {};
+
+void RunSlotBySlot(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        CalcValue<std::int64_t> value;
+        const ExprFailure failure =
+            SlotBySlotCalcExpr<std::int64_t>().EvaluateRecorded(text, value);
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(failure);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void SlotBySlotFlatSum(benchmark::State& state) {
+    RunSlotBySlot(state, Repeat("1+", (1 << 20) / 2 - 1) + "11");
+}
+BENCHMARK(SlotBySlotFlatSum)->Unit(benchmark::kMillisecond);
+
+void SlotBySlotNestedBrackets(benchmark::State& state) {
+    RunSlotBySlot(state, Repeat("(", 100000) + "1" + Repeat(")", 100000));
+}
+BENCHMARK(SlotBySlotNestedBrackets)->Unit(benchmark::kMillisecond);
+
+void SlotBySlotShortInteger(benchmark::State& state) {
+    RunSlotBySlot(state, "583+(262-484)*389+(500-444)*781*(457+606)");
+}
+BENCHMARK(SlotBySlotShortInteger);
+
+void SlotBySlotShortReal(benchmark::State& state) {
+    RunSlotBySlot(state, "3.14*(1+3)/7");
+}
+BENCHMARK(SlotBySlotShortReal);
 
 } // namespace
 

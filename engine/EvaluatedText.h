@@ -23,11 +23,6 @@ public:
     EvaluatedText(const char* begin, const char* end, BracketPlan<T>& plan, std::size_t firstChild)
         : ExprScanner<T>(begin, end), m_plan(&plan), m_nextChild(firstChild) {}
 
-    // Whether the evaluator reading this text is TCalcExpr itself, whose operations it may then
-    // take together where that saves calls; a class derived from it is called slot by slot.
-    void SetOwnOperations(bool own) { m_ownOperations = own; }
-    bool OwnOperations() const { return m_ownOperations; }
-
     // Inline reading: a pair opens at its '(' and closes at the ')' that ends its text.
     void OpenBracket() { ++m_depth; }
     void CloseBracket() { --m_depth; }
@@ -59,5 +54,4 @@ private:
     BracketPlan<T>* m_plan = nullptr;
     std::size_t m_nextChild = 0;
     std::size_t m_depth = 0; // inline pairs open around the cursor
-    bool m_ownOperations = false;
 };

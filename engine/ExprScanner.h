@@ -5,7 +5,6 @@
 #include "engine/ExprErr.h"
 #include "engine/Tokens.h"
 
-#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -35,32 +34,10 @@ public:
     }
     void Advance() { m_token = TOKEN_NONE; }
 
-    // With a binary operator held whose operand is a number literal followed by another
-    // operator of one byte, a ')' or the end: consumes the operator and the literal, holds the
-    // token after it and yields the literal's value, in one step. Otherwise nothing changes and
-    // the tokens are read one by one (and `literal` may hold anything). Nothing read here can
-    // fail.
-    bool TakeNumberOperand(CalcValue<T>& literal) {
-        const char* p = SkipBlanks(m_cursor);
-        if (AtEnd(p) || !IsDigit(*p)) {
-            return false;
-        }
-        p = ScanNumber(p, literal);
-        if (p == nullptr) {
-            return false;
-        }
-        p = SkipBlanks(p);
-        int next = TOKEN_END;
-        if (!AtEnd(p)) {
-            next = static_cast<unsigned char>(*p);
-            if (!kEndsOperand[static_cast<unsigned char>(next)]) {
-                return false; // a name, a shift, a literal...: one by one
-            }
-            ++p;
-        }
-        m_cursor = p;
-        m_token = next;
-        return true;
+    // The number literal at `p`, a decimal digit, in `number`: returns its end, or null when the
+    // text at `p` is no literal (the token then fails as a syntax error). Reads nothing else.
+    const char* ScanLiteral(const char* p, CalcValue<T>& number) const {
+        return ScanNumber(p, number);
     }
 
     // With no token held: consumes the prefix operators ('+', '-', '~') from the cursor on, and
@@ -134,16 +111,6 @@ public:
 private:
     using Unsigned = std::make_unsigned_t<T>;
 
-    // The bytes that end an operand taken with its operator: a binary operator of one byte, or
-    // a ')'. Looked up, as this is asked once for every such operand.
-    static constexpr std::array<bool, 256> kEndsOperand = [] {
-        std::array<bool, 256> ends{};
-        for (int c = 0; c < 256; ++c) {
-            ends[static_cast<std::size_t>(c)] = IsBinaryOperator(c) || c == ')';
-        }
-        return ends;
-    }();
-
     static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
     static bool IsHexDigit(char c) {
         return char_class::Is(c, char_class::kDigit | char_class::kHexLetter);
@@ -156,13 +123,6 @@ private:
     }
 
     bool AtEnd(const char* p) const { return p == m_end; }
-
-    const char* SkipBlanks(const char* p) const {
-        while (!AtEnd(p) && char_class::Is(*p, char_class::kBlank)) {
-            ++p;
-        }
-        return p;
-    }
 
     // Nothing more is read after a failure.
     void EndText() {

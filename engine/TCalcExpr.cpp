@@ -1,7 +1,7 @@
 #include "engine/TCalcExpr.h"
 
 #include "engine/BracketPlan.h"
-#include "engine/PlannedPairStep.h"
+#include "engine/OnePassEvaluator.h"
 #include "engine/PrefixChain.h"
 #include "engine/StackFirstMemory.h"
 #include "engine/ValueArithmetic.h"
@@ -18,69 +18,6 @@ namespace arithmetic = value_arithmetic;
 constexpr std::size_t kInlineDepth = 64;
 
 constexpr char kCloseBracket = ')'; // the detail of the missing-bracket error, which borrows it
-
-// What the binary operator `op` makes of its operands, in `left`; or, when it cannot, the kind
-// of its error: the only arithmetic errors are the zero divisors of '/' and '%'.
-// Inlined, so that where `op` is known only its own case is left.
-template <typename T>
-[[gnu::always_inline]] inline FailureKind Combine(int op, CalcValue<T>& left,
-                                                  const CalcValue<T>& right) {
-    switch (op) {
-    case '&':
-        arithmetic::And(left, right);
-        break;
-    case '|':
-        arithmetic::Or(left, right);
-        break;
-    case '^':
-        arithmetic::Power(left, right);
-        break;
-    case TOKEN_XOR:
-        arithmetic::Xor(left, right);
-        break;
-    case '+':
-        arithmetic::Add(left, right);
-        break;
-    case '-':
-        arithmetic::Subtract(left, right);
-        break;
-    case TOKEN_SHL:
-        arithmetic::ShiftLeft(left, right);
-        break;
-    case TOKEN_SHR:
-        arithmetic::ShiftRight(left, right);
-        break;
-    case '*':
-        arithmetic::Multiply(left, right);
-        break;
-    case '/':
-        if (arithmetic::IsZero(right)) {
-            return FailureKind::DivideByZero;
-        }
-        arithmetic::Divide(left, right);
-        break;
-    case '%':
-        if (arithmetic::IsZero(right)) {
-            return FailureKind::ModuloByZero;
-        }
-        arithmetic::Modulo(left, right);
-        break;
-    default:
-        break;
-    }
-    return FailureKind::None;
-}
-
-// Combine for an operator that is one of kOperators, each case with its operator known: a
-// switch over every operator in the shortcuts' loops costs them dearly.
-template <int... kOperators, typename T>
-[[gnu::always_inline]] inline FailureKind CombineOneOf(int op, CalcValue<T>& left,
-                                                       const CalcValue<T>& right) {
-    FailureKind refusal = FailureKind::None;
-    static_cast<void>(
-        ((op == kOperators && (refusal = Combine(kOperators, left, right), true)) || ...));
-    return refusal;
-}
 
 // Whether the text nests brackets deeper than kInlineDepth. A text that short cannot.
 bool NestsDeeply(std::string_view text) {
@@ -116,11 +53,13 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
         text =
             text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
     }
+    // The class's own operations go in one pass; a derived class is called slot by slot.
+    if (typeid(*this) == typeid(TCalcExpr)) {
+        return OnePassEvaluator<T>::Evaluate(text, value);
+    }
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    const bool ownOperations = typeid(*this) == typeid(TCalcExpr);
-    const auto evaluate = [this, ownOperations](Scanner&& scanner, Value& result) {
-        scanner.SetOwnOperations(ownOperations);
+    const auto evaluate = [this](Scanner&& scanner, Value& result) {
         EvaluateText(scanner, result);
         return scanner.Failure();
     };
@@ -131,25 +70,16 @@ ExprFailure TCalcExpr<T>::EvaluateWithoutRaising(std::string_view text, Value& v
     BracketPlan<T> plan(&memory);
     plan.Build(
         begin, end,
-        [&evaluate, &plan, ownOperations ](const char* from, const char* to, std::size_t firstChild,
-                                           Value& inner) __attribute__((noinline)) {
-            ExprFailure failure;
-            if (ownOperations &&
-                PlannedPairStep<T>::Evaluate(plan, from, to, firstChild, inner, failure)) {
-                return failure;
-            }
-            return evaluate(Scanner(from, to, plan, firstChild), inner);
-        });
+        [&evaluate, &plan ](const char* from, const char* to, std::size_t firstChild, Value& inner)
+            __attribute__((noinline)) {
+                return evaluate(Scanner(from, to, plan, firstChild), inner);
+            });
     return evaluate(Scanner(begin, end, plan, 0), value);
 }
 
 // Evaluates one whole text, with its own end check; a failure is left in the scanner.
 template <typename T> void TCalcExpr<T>::EvaluateText(Scanner& scanner, Value& value) {
-    if (scanner.OwnOperations()) {
-        TCalcExpr::ParseExpression(scanner, value);
-    } else {
-        ParseExpression(scanner, value);
-    }
+    ParseExpression(scanner, value);
     if (value.type == VALUE_NONE) {
         scanner.Fail();
     }
@@ -215,31 +145,10 @@ void TCalcExpr<T>::Operate(Scanner& scanner, Value& left, Value& result) {
         ParseFactor(scanner, right);
     }
     result = left;
-    if (const FailureKind refusal = Combine(kOperator, result, right);
+    if (const FailureKind refusal = arithmetic::Apply(kOperator, result, right);
         refusal != FailureKind::None) {
         scanner.Fail(refusal);
     }
-}
-
-// Consumes the binary operator held and, when its operand is a literal, that literal with the
-// look at the token behind it that ParseFactorPeek takes, as the operator's own operation would
-// read them; false, with only the operator consumed, for any other operand.
-template <typename T> inline bool TCalcExpr<T>::TakeLiteralOperand(Scanner& scanner, Value& right) {
-    if (scanner.TakeNumberOperand(right)) {
-        return true;
-    }
-    scanner.Advance();
-    const int token = scanner.Peek();
-    if (token == TOKEN_INTEGER) {
-        right.SetInteger(scanner.IntegerLiteral());
-    } else if (token == TOKEN_REAL) {
-        right.SetReal(scanner.RealLiteral());
-    } else {
-        return false;
-    }
-    scanner.Advance();
-    scanner.Peek();
-    return true;
 }
 
 // A pair whose '(' was just read, inline or by the plan. A '(' without its ')' makes the error
@@ -273,24 +182,6 @@ template <typename T> void TCalcExpr<T>::FailMissingBracket(Scanner& scanner) {
 
 template <typename T> void TCalcExpr<T>::ParseUnary(Scanner& scanner, Value& value) {
     // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" )
-    // Most operands are plain integers or pairs; this much is small enough to be inlined where
-    // the call is known to reach this class's own operation.
-    const int token = scanner.Peek();
-    if (token == TOKEN_INTEGER) {
-        scanner.Advance();
-        value.SetInteger(scanner.IntegerLiteral());
-        return;
-    }
-    if (token == '(' && !scanner.UsesPlan()) {
-        scanner.Advance();
-        EvaluatePair(scanner, value);
-        return;
-    }
-    ParseOtherUnary(scanner, value);
-}
-
-template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value& value) {
-    // unary = { "+" | "-" | "~" } ( integer | real | "(" expression ")" ), not a bare integer
     int token = scanner.Peek();
     PrefixChain<T> prefixes;
     if (IsPrefixOperator(token)) {
@@ -323,11 +214,7 @@ template <typename T> void TCalcExpr<T>::ParseOtherUnary(Scanner& scanner, Value
 // Inside an inline pair, its ')' is the end of the text.
 template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value& value) {
     // expression = sum { ("&" | "|" | "^" | "xor") sum } end
-    if (scanner.OwnOperations()) {
-        SumOf(scanner, value);
-    } else {
-        ParseSum(scanner, value);
-    }
+    ParseSum(scanner, value);
     for (;;) {
         const int token = scanner.Peek();
         if (IsLowOperator(token)) {
@@ -346,43 +233,10 @@ template <typename T> void TCalcExpr<T>::ParseExpression(Scanner& scanner, Value
 }
 
 template <typename T> void TCalcExpr<T>::ParseSum(Scanner& scanner, Value& value) {
-    SumOf(scanner, value);
-}
-
-template <typename T> inline void TCalcExpr<T>::SumOf(Scanner& scanner, Value& value) {
     // sum = product { ("+" | "-" | "<<" | ">>") product }
-    if (scanner.OwnOperations()) {
-        ProductOf(scanner, value);
-    } else {
-        ParseProduct(scanner, value);
-    }
-    for (;;) {
-        const int token = scanner.Peek();
-        if (!IsSumOperator(token)) {
-            return;
-        }
-        if ((token == '+' || token == '-') && scanner.OwnOperations()) {
-            AddTerms(scanner, value);
-        } else {
-            ApplySumOperator(scanner, value, value);
-        }
-    }
-}
-
-// '+' and '-' with their right operands, as ApplySumOperator, CalcAdd or CalcSubtract and
-// ParseProduct take them, without the calls between them where the operand begins with an
-// integer literal: the terms of most sums do. Only for this class's own operations. Returns
-// when the token held is no '+' or '-' any more, or after a term that went the usual way.
-template <typename T> void TCalcExpr<T>::AddTerms(Scanner& scanner, Value& value) {
-    for (int token = scanner.Peek(); token == '+' || token == '-'; token = scanner.Peek()) {
-        Value right;
-        if (!TakeLiteralOperand(scanner, right)) {
-            return (this->*OperationOf(token))(scanner, value, value);
-        }
-        if (IsProductOperator(scanner.Peek())) {
-            ApplyProductOperators(scanner, right); // the literal begins a product
-        }
-        CombineOneOf<'+', '-'>(token, value, right);
+    ParseProduct(scanner, value);
+    while (IsSumOperator(scanner.Peek())) {
+        ApplySumOperator(scanner, value, value);
     }
 }
 
@@ -408,42 +262,10 @@ template <typename T> void TCalcExpr<T>::CalcXor(Scanner& scanner, Value& left, 
 }
 
 template <typename T> void TCalcExpr<T>::ParseProduct(Scanner& scanner, Value& value) {
-    ProductOf(scanner, value);
-}
-
-template <typename T> inline void TCalcExpr<T>::ProductOf(Scanner& scanner, Value& value) {
     // product = factor { ("*" | "/" | "%") factor }
-    if (scanner.OwnOperations()) {
-        TCalcExpr::ParseUnary(scanner, value); // what this class's ParseFactor comes to
-    } else {
-        ParseFactor(scanner, value);
-    }
-    // Most factors stand alone: the call is made only for a product.
-    if (IsProductOperator(scanner.Peek())) {
-        ApplyProductOperators(scanner, value);
-    }
-}
-
-// The { ("*" | "/" | "%") factor } of a product whose first factor is in `value`. With this
-// class's own operations, a factor that is a plain literal is taken with its operator in one
-// step, as ApplyProductOperator and CalcMultiply, CalcDivide or CalcModulo would take it.
-template <typename T> void TCalcExpr<T>::ApplyProductOperators(Scanner& scanner, Value& value) {
-    for (;;) {
-        const int token = scanner.Peek();
-        if (!IsProductOperator(token)) {
-            return;
-        }
-        if (!scanner.OwnOperations()) {
-            ApplyProductOperator(scanner, value, value);
-            continue;
-        }
-        Value right;
-        if (!TakeLiteralOperand(scanner, right)) {
-            (this->*OperationOf(token))(scanner, value, value);
-        } else if (const FailureKind refusal = CombineOneOf<'*', '/', '%'>(token, value, right);
-                   refusal != FailureKind::None) {
-            scanner.Fail(refusal); // the scanner now reads as ended
-        }
+    ParseFactor(scanner, value);
+    while (IsProductOperator(scanner.Peek())) {
+        ApplyProductOperator(scanner, value, value);
     }
 }
 

@@ -25,6 +25,10 @@
 // (std::int32_t or std::int64_t) and doubles. It has no state; one object evaluates any number
 // of texts. The operations are virtual, in a fixed order that belongs to the class.
 //
+// An object of this class itself, whose operations are known, evaluates in one pass without
+// recursion instead (OnePassEvaluator), with the same values and errors; the descent below is
+// what a derived class, which overrides operations, goes through.
+//
 // A run of prefix operators is read in a loop. A pair of brackets is evaluated where the
 // parser meets it, recursing, when the text nests shallowly; deeper texts have every pair
 // evaluated beforehand by BracketPlan, so the machine stack stays shallow whatever the text
@@ -33,15 +37,13 @@
 // ExprErr of the evaluation, with the message in g_strExprError.
 //
 // For a class derived from this one, which overrides operations: every operation is called
-// through its slot (the shortcuts that take a literal together with its operator, and the
-// direct calls from one parse level to the next, are this class's own, and a derived class
-// never meets them). Once the evaluation has failed, the
-// scanner says so (Failed()) and reads as ended, so no further operator is read and no further
-// operation begins; but the operations already under way run to their end, and an operand that
-// failed stands in as the integer 1. So an operation may see made-up operands after a failure:
-// its result is thrown away, and Evaluate raises the first error. An override that does more
-// with its operands than compute its result checks scanner.Failed() first. RaiseSyntaxError is
-// for overrides: it fails with "Expression Error" after looking at the next token.
+// through its slot. Once the evaluation has failed, the scanner says so (Failed()) and reads as
+// ended, so no further operator is read and no further operation begins; but the operations already
+// under way run to their end, and an operand that failed stands in as the integer 1. So an
+// operation may see made-up operands after a failure: its result is thrown away, and Evaluate
+// raises the first error. An override that does more with its operands than compute its result
+// checks scanner.Failed() first. RaiseSyntaxError is for overrides: it fails with "Expression
+// Error" after looking at the next token.
 template <typename T> class TCalcExpr {
 public:
     using Scanner = EvaluatedText<T>;
@@ -95,21 +97,11 @@ private:
     using Operation = void (TCalcExpr::*)(Scanner&, Value&, Value&);
 
     ExprFailure EvaluateWithoutRaising(std::string_view text, Value& value);
-    // The operands that are no plain integer: prefixes, brackets, reals and the errors.
-    // Kept apart from the hot loops (cold), so that where they lie, which their speed depends
-    // on, does not move whenever this one changes size; it takes the rarer operands.
-    [[gnu::noinline, gnu::cold]] void ParseOtherUnary(Scanner& scanner, Value& value);
     void EvaluatePair(Scanner& scanner, Value& value);
     [[gnu::noinline]] static void FailMissingBracket(Scanner& scanner);
     [[gnu::always_inline]] static Operation OperationOf(int token);
     template <bool (*kIsOfLevel)(int)> void Dispatch(Scanner& scanner, Value& left, Value& result);
     template <int kOperator> void Operate(Scanner& scanner, Value& left, Value& result);
-    // The bodies of ParseSum and ParseProduct, which the class's own evaluation takes inline.
-    [[gnu::always_inline]] void SumOf(Scanner& scanner, Value& value);
-    [[gnu::always_inline]] void ProductOf(Scanner& scanner, Value& value);
-    void AddTerms(Scanner& scanner, Value& value);
-    [[gnu::always_inline]] bool TakeLiteralOperand(Scanner& scanner, Value& right);
-    void ApplyProductOperators(Scanner& scanner, Value& value);
 };
 
 extern template class TCalcExpr<std::int32_t>;

@@ -2,6 +2,8 @@
 
 #include "engine/CalcRules.h"
 #include "engine/CalcValue.h"
+#include "engine/ExprErr.h"
+#include "engine/Tokens.h"
 
 #include <cmath>
 
@@ -109,6 +111,58 @@ template <typename T> void ShiftLeft(CalcValue<T>& left, const CalcValue<T>& rig
 
 template <typename T> void ShiftRight(CalcValue<T>& left, const CalcValue<T>& right) {
     CombineBits(left, right, calc::ShiftRight<T>);
+}
+
+// What the binary operator `op` (its token) makes of its operands, in `left`; or, when it cannot,
+// the kind of its error: the only arithmetic errors are the zero divisors of '/' and '%'.
+// Inlined, so that where `op` is known only its own case is left.
+template <typename T>
+[[gnu::always_inline]] inline FailureKind Apply(int op, CalcValue<T>& left,
+                                                const CalcValue<T>& right) {
+    switch (op) {
+    case '&':
+        And(left, right);
+        break;
+    case '|':
+        Or(left, right);
+        break;
+    case '^':
+        Power(left, right);
+        break;
+    case TOKEN_XOR:
+        Xor(left, right);
+        break;
+    case '+':
+        Add(left, right);
+        break;
+    case '-':
+        Subtract(left, right);
+        break;
+    case TOKEN_SHL:
+        ShiftLeft(left, right);
+        break;
+    case TOKEN_SHR:
+        ShiftRight(left, right);
+        break;
+    case '*':
+        Multiply(left, right);
+        break;
+    case '/':
+        if (IsZero(right)) {
+            return FailureKind::DivideByZero;
+        }
+        Divide(left, right);
+        break;
+    case '%':
+        if (IsZero(right)) {
+            return FailureKind::ModuloByZero;
+        }
+        Modulo(left, right);
+        break;
+    default:
+        break;
+    }
+    return FailureKind::None;
 }
 
 } // namespace value_arithmetic

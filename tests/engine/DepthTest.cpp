@@ -33,21 +33,28 @@ std::string Nested(std::string_view inside, std::size_t depth = kDepth) {
 
 class DeepTest : public EvaluateTest {};
 
-// The engine and the independent evaluator alike: neither recurses through the nesting.
+// The engine, called directly and slot by slot, and the independent evaluator alike: none
+// recurses through the nesting.
 TEST_P(DeepTest, EvaluatesOnASmallStack) {
     const EvalCase& row = GetParam();
     Outcome narrow;
     Outcome wide;
     Outcome narrowReference;
     Outcome wideReference;
+    Outcome narrowBySlots;
+    Outcome wideBySlots;
     RunOnSmallStack([&] {
         narrow = Evaluate32(row.text);
         wide = Evaluate64(row.text);
+        narrowBySlots = EvaluateBySlots32(row.text);
+        wideBySlots = EvaluateBySlots64(row.text);
         narrowReference = Reference32(row.text);
         wideReference = Reference64(row.text);
     });
     EXPECT_EQ(narrow, row.expected) << "32-bit width";
     EXPECT_EQ(wide, row.expected) << "64-bit width";
+    EXPECT_EQ(narrowBySlots, row.expected) << "32-bit width, slot by slot";
+    EXPECT_EQ(wideBySlots, row.expected) << "64-bit width, slot by slot";
     EXPECT_EQ(narrowReference, row.expected) << "32-bit reference";
     EXPECT_EQ(wideReference, row.expected) << "64-bit reference";
 }
@@ -70,6 +77,16 @@ const EvalCase kDeepCases[] = {
     {"ErrorAtTheBottom", Nested("1/0"), Width::Both, Error("Divide By Zero Error")},
     {"IdentifierAtTheBottom", Nested("q"), Width::Both, Error("Unknown Identifier: q")},
     {"SyntaxErrorAtTheBottom", Nested("1 2"), Width::Both, Error("Expression Error")},
+    // The order of the errors holds at any depth.
+    {"DivisionBeforeASyntaxErrorAtTheBottom", Nested("1/0 2"), Width::Both,
+     Error("Divide By Zero Error")},
+    {"ScannerErrorBehindADivisorAtTheBottom", Nested("1/0 q"), Width::Both,
+     Error("Unknown Identifier: q")},
+    {"MissingBracketAroundAFailureAtTheBottom",
+     Repeat("(", kDepth) + "1/0" + Repeat(")", kDepth - 1), Width::Both, Error(kMissingBracket)},
+    {"MissingBracketAroundAFailureBehindARun",
+     "(" + Repeat("(", kDepth) + "1" + Repeat(")", kDepth) + "+q", Width::Both,
+     Error(kMissingBracket)},
     {"ManyFailingSiblings", Repeat("(1/0)+", kDepth) + "1", Width::Both,
      Error("Divide By Zero Error")},
     // Up to 64 levels a pair is evaluated where it stands, recursing through every level of

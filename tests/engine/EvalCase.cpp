@@ -49,10 +49,14 @@ std::ostream& operator<<(std::ostream& stream, const EvalCase& evalCase) {
 
 namespace {
 
-template <typename T> Outcome EvaluateIn(std::string_view text) {
+// Derived, so it is called slot by slot: the recursive descent with its bracket plan, where the
+// class itself goes in one pass.
+template <typename T> class SlotBySlotCalcExpr : public TCalcExpr<T> {};
+
+template <typename T, typename Evaluator = TCalcExpr<T>> Outcome EvaluateIn(std::string_view text) {
     CalcValue<T> value;
     try {
-        TCalcExpr<T>().Evaluate(text, value);
+        Evaluator().Evaluate(text, value);
     } catch (const ExprErr&) {
         return Error(g_strExprError);
     }
@@ -96,14 +100,26 @@ Outcome Evaluate64(std::string_view text) {
     return EvaluateIn<std::int64_t>(text);
 }
 
+Outcome EvaluateBySlots32(std::string_view text) {
+    return EvaluateIn<std::int32_t, SlotBySlotCalcExpr<std::int32_t>>(text);
+}
+
+Outcome EvaluateBySlots64(std::string_view text) {
+    return EvaluateIn<std::int64_t, SlotBySlotCalcExpr<std::int64_t>>(text);
+}
+
 TEST_P(EvaluateTest, GivesTheExpectedOutcome) {
     const EvalCase& row = GetParam();
     if (row.width != Width::Bits64) {
         EXPECT_EQ(Evaluate32(row.text), row.expected) << "32-bit width, text: " << row.text;
         EXPECT_EQ(Reference32(row.text), row.expected) << "32-bit reference, text: " << row.text;
+        EXPECT_EQ(EvaluateBySlots32(row.text), row.expected)
+            << "32-bit, slot by slot, text: " << row.text;
     }
     if (row.width != Width::Bits32) {
         EXPECT_EQ(Evaluate64(row.text), row.expected) << "64-bit width, text: " << row.text;
         EXPECT_EQ(Reference64(row.text), row.expected) << "64-bit reference, text: " << row.text;
+        EXPECT_EQ(EvaluateBySlots64(row.text), row.expected)
+            << "64-bit, slot by slot, text: " << row.text;
     }
 }

@@ -29,6 +29,11 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome);
 Outcome Evaluate32(std::string_view text);
 Outcome Evaluate64(std::string_view text);
 
+// Evaluates with a class derived from the evaluator, which is called slot by slot (the recursive
+// descent), where the evaluator of the calculation goes in one pass.
+Outcome EvaluateBySlots32(std::string_view text);
+Outcome EvaluateBySlots64(std::string_view text);
+
 // Evaluates with IndependentEvaluator, which shares no code with the engine, at any depth.
 Outcome Reference32(std::string_view text);
 Outcome Reference64(std::string_view text);

@@ -68,6 +68,11 @@ const EvalCase kGrammarCases[] = {
     {"BracketsInSequence", "(1+2)*(3+4)-(5)", Width::Both, Int(16)},
     {"BlanksInsideBrackets", "( 1 + ( 2 ) )", Width::Both, Int(3)},
     {"BracketsAroundRealOperand", "(0.5)+(0.25)", Width::Both, Real(0.75)},
+    // An operator of every level waits while a pair is read, and takes its value afterwards.
+    {"EveryLevelWaitsAroundAPair", "6|1+2*(3+1)*2-1", Width::Both, Int(22)},
+    {"EveryLevelWaitsAroundARun", "6|1+2*((3+1)*2)-1", Width::Both, Int(22)},
+    {"RunWithBlanksBetweenItsBrackets", "( (1+2) *3)", Width::Both, Int(9)},
+    {"RunBrokenByAPrefix", "((-((2))+1))*3", Width::Both, Int(-3)},
     // Syntax errors.
     {"EmptyBrackets", "()", Width::Both, Error("Expression Error")},
     {"MissingRightOperand", "1+", Width::Both, Error("Expression Error")},
@@ -90,6 +95,10 @@ const EvalCase kGrammarCases[] = {
     {"ScannerErrorRightAfterDivisor", "1/0 q", Width::Both, Error("Unknown Identifier: q")},
     {"ScannerErrorRightAfterModulo", "5%0 q", Width::Both, Error("Unknown Identifier: q")},
     {"ModuloBeforeSyntaxError", "5%0)", Width::Both, Error("Modulo By Zero Error ")},
+    {"LoneShiftByteRightAfterDivisor", "1/0<2", Width::Both, Error("Expression Error")},
+    {"MalformedLiteralRightAfterDivisor", "1/0 5.", Width::Both, Error("Expression Error")},
+    {"DivisionBeforeALiteralBehindIt", "1/0 2", Width::Both, Error("Divide By Zero Error")},
+    {"DivisionInsideASumBeforeAName", "2-1/0+q", Width::Both, Error("Divide By Zero Error")},
     {"MissingBracketBeforeInside", "(1/0", Width::Both, Error(kMissingBracket)},
     {"MissingOuterBracket", "((1)", Width::Both, Error(kMissingBracket)},
     {"MissingBracketAfterSum", "(1+2", Width::Both, Error(kMissingBracket)},

@@ -20,13 +20,16 @@ template <typename T> Outcome EvaluateByCopies(const std::string& text) {
 }
 
 // The engine against the independent evaluator written apart from it (every rule, the
-// result texts too) and against itself with brackets copied and prefixes recursed (its inline
-// and planned bracket paths and its prefix chains), in both widths.
+// result texts too), against its own recursive descent (a derived class, with the inline and
+// planned bracket paths) and against itself with brackets copied and prefixes recursed (its
+// prefix chains), in both widths.
 void ExpectAgreement(const std::string& text) {
     const Outcome narrow = Evaluate32(text);
     const Outcome wide = Evaluate64(text);
     EXPECT_EQ(narrow, Reference32(text)) << "32-bit, reference: " << text;
     EXPECT_EQ(wide, Reference64(text)) << "64-bit, reference: " << text;
+    EXPECT_EQ(narrow, EvaluateBySlots32(text)) << "32-bit, slot by slot: " << text;
+    EXPECT_EQ(wide, EvaluateBySlots64(text)) << "64-bit, slot by slot: " << text;
     std::string narrowText;
     std::string wideText;
     IndependentEvaluator<std::int32_t>().Append(text, narrowText);
