@@ -6,6 +6,7 @@
 #include "engine/Tokens.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -250,11 +251,9 @@ private:
     // read in this first loop.
     const char* ScanNumber(const char* p, CalcValue<T>& number) const {
         const char* const start = p;
-        std::uint64_t digits = 0;
-        do {
-            digits = digits * 10u + static_cast<unsigned>(*p - '0');
-            ++p;
-        } while (!AtEnd(p) && IsDigit(*p));
+        const DigitRun run = ScanDigits(p, m_end, 0);
+        const std::uint64_t digits = run.digits;
+        p = run.end;
         if (AtEnd(p) || !char_class::Is(*p, char_class::kNumberTail)) {
             number.SetInteger(static_cast<T>(static_cast<Unsigned>(digits)));
             return p;
@@ -267,6 +266,57 @@ private:
         number.SetInteger(static_cast<T>(value));
         return p;
     }
+
+    // Takes the run of decimal digits at `p` into `digits` (times ten and plus each digit,
+    // modulo 2^64) and returns its end. Where eight bytes are left they are read at once: the
+    // run's length comes from its first byte that is no digit, and its value from a few
+    // multiplications, instead of a branch for each digit that a literal's varying length
+    // makes hard to foresee.
+    struct DigitRun {
+        const char* end;
+        std::uint64_t digits;
+    };
+    [[gnu::noinline]] static DigitRun ScanDigits(const char* p, const char* end,
+                                                 std::uint64_t digits) {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t kBytes = 0x0101010101010101;
+            while (end - p >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, p, sizeof word);
+                // Less 0x30, a digit byte is 0 to 9: neither it nor it plus 0x76 has its top bit
+                // set, as every other byte's has. A borrow or carry out of a byte only reaches
+                // the bytes behind the first one that is no digit.
+                const std::uint64_t values = word - 0x30 * kBytes;
+                const std::uint64_t notDigit =
+                    (values | (values + 0x76 * kBytes)) & (0x80 * kBytes);
+                const int count = std::countr_zero(notDigit) / 8; // 8 when all are digits
+                if (count == 0) {
+                    return {p, digits};
+                }
+                // The run's digits, first in the top byte taken, below them zeros: what lies
+                // behind the run goes out at the top.
+                std::uint64_t lanes = values << (8 * (8 - count));
+                lanes = lanes * 10 + (lanes >> 8); // pairs of digits in every other byte
+                constexpr std::uint64_t kPairMask = 0x000000FF000000FF;
+                lanes = ((lanes & kPairMask) * (100 + (1000000ull << 32)) +
+                         ((lanes >> 16) & kPairMask) * (1 + (10000ull << 32))) >>
+                        32;
+                digits = digits * kDigitScales[static_cast<std::size_t>(count)] + lanes;
+                p += count;
+                if (count < 8) {
+                    return {p, digits};
+                }
+            }
+        }
+        while (p != end && IsDigit(*p)) {
+            digits = digits * 10u + static_cast<unsigned>(*p - '0');
+            ++p;
+        }
+        return {p, digits};
+    }
+
+    static constexpr std::uint64_t kDigitScales[] = {1,      10,      100,      1000,     10000,
+                                                     100000, 1000000, 10000000, 100000000};
 
     // The decimal run [start, p) goes on with a hex letter, 'h' or 'x' at `p`; `value` holds
     // the run's decimal value.
@@ -294,48 +344,48 @@ private:
     }
 
     // The decimal run [start, point) ends at a '.': a real when digits follow. `digits` holds
-    // the run's value, and the fraction's digits are taken into it on the way.
+    // the run's value, and the fraction's digits are taken into it on the way. Most reals are
+    // short: they are read here without a call, so nothing needs saving around one.
     [[gnu::noinline]] const char* ScanRealFraction(const char* start, const char* point,
                                                    std::uint64_t digits,
                                                    CalcValue<T>& number) const {
-        const char* const fraction = point + 1;
-        const char* end = fraction;
-        while (!AtEnd(end) && IsDigit(*end)) {
-            digits = digits * 10u + static_cast<unsigned>(*end - '0');
-            ++end;
-        }
-        if (end == fraction) {
+        const DigitRun run = ScanDigits(point + 1, m_end, digits);
+        const char* const end = run.end;
+        digits = run.digits;
+        const std::ptrdiff_t decimals = end - point - 1;
+        if (decimals == 0) {
             return nullptr;
         }
-        number.SetReal(ParseReal(start, point, end, digits));
-        return end;
+        // With at most 15 digits and 22 decimals both the digits as an integer and the power
+        // of ten are exact doubles, so one division, rounded as IEEE 754 rounds, gives the
+        // nearest.
+        if ((point - start) + decimals <= 15) {
+            static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            // fewer than 2^63: converted as a signed number, without a test of the top bit
+            const auto exact = static_cast<std::int64_t>(digits);
+            number.SetReal(static_cast<double>(exact) / kPowersOfTen[decimals]);
+            return end;
+        }
+        return ScanLongReal(start, point, end, number); // a jump: nothing is kept across it
     }
 
-    // The nearest double, with '.' whatever the locale; `digits` holds the literal's digits
-    // without the point, as an integer, when there are at most 19. With at most 15 digits and
-    // 22 decimals both the digits as an integer and the power of ten are exact doubles, so one
-    // division, rounded as IEEE 754 rounds, gives the nearest; longer literals go to
-    // from_chars. Out of range means beyond the largest double when the whole part is not
-    // zero, else below the smallest.
+    // The nearest double to a literal of more than 15 digits, with '.' whatever the locale.
+    // Out of range means beyond the largest double when the whole part is not zero, else
+    // below the smallest. Returns `end`.
     // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
-    static double ParseReal(const char* start, const char* point, const char* end,
-                            std::uint64_t digits) {
-        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        const std::ptrdiff_t decimals = end - point - 1;
-        if ((point - start) + decimals <= 15) {
-            return static_cast<double>(digits) / kPowersOfTen[decimals];
-        }
+    [[gnu::noinline]] static const char* ScanLongReal(const char* start, const char* point,
+                                                      const char* end, CalcValue<T>& number) {
         double value = 0.0;
         const auto result = std::from_chars(start, end, value, std::chars_format::fixed);
         if (result.ec == std::errc::result_out_of_range) {
             const bool wholePartNonZero =
                 std::string_view(start, static_cast<std::size_t>(point - start))
                     .find_first_not_of('0') != std::string_view::npos;
-            return wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+            value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
         }
-        return value;
+        number.SetReal(value);
+        return end;
     }
 
     const char* m_cursor;
