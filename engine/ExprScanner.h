@@ -251,9 +251,13 @@ private:
     // read in this first loop.
     const char* ScanNumber(const char* p, CalcValue<T>& number) const {
         const char* const start = p;
-        const DigitRun run = ScanDigits(p, m_end, 0);
-        const std::uint64_t digits = run.digits;
-        p = run.end;
+        std::uint64_t digits = 0;
+        // Byte by byte: on the short integers of most texts, and the long runs of one-digit
+        // ones in a sum, a word at a time costs more than it saves.
+        do {
+            digits = digits * 10u + static_cast<unsigned>(*p - '0');
+            ++p;
+        } while (!AtEnd(p) && IsDigit(*p));
         if (AtEnd(p) || !char_class::Is(*p, char_class::kNumberTail)) {
             number.SetInteger(static_cast<T>(static_cast<Unsigned>(digits)));
             return p;
@@ -268,10 +272,10 @@ private:
     }
 
     // Takes the run of decimal digits at `p` into `digits` (times ten and plus each digit,
-    // modulo 2^64) and returns its end. Where eight bytes are left they are read at once: the
-    // run's length comes from its first byte that is no digit, and its value from a few
-    // multiplications, instead of a branch for each digit that a literal's varying length
-    // makes hard to foresee.
+    // modulo 2^64) and returns its end: a real's decimals. Where eight bytes are left they are
+    // read at once: the run's length comes from its first byte that is no digit, and its value
+    // from a few multiplications, instead of a branch for each digit that the varying count of
+    // decimals makes hard to foresee.
     struct DigitRun {
         const char* end;
         std::uint64_t digits;
