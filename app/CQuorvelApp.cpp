@@ -6,7 +6,7 @@
 #include "controls/FocusFrameStyle.h"
 #include "controls/ProgramPalette.h"
 #include "services/AppFiles.h"
-#include "services/HistoryList.h"
+#include "services/HistoryLoader.h"
 #include "services/ModuleDir.h"
 #include "services/StartupArguments.h"
 
@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <string>
 
 CQuorvelApp theApp;
@@ -119,15 +118,12 @@ int CQuorvelApp::Run(int argc, char** argv) {
 bool CQuorvelApp::InitInstance() {
     // The files beside the executable are known before anything else runs.
     GetModuleDir(g_szAppDir);
-    // A history file of a million lines takes milliseconds to read: that happens on a thread
-    // of its own while the toolkit starts, and the window takes the list when it fills its box.
-    std::future<HistoryList> history =
-        std::async(std::launch::async, [path = AppFilePath(kHistoryFileName)] {
-            HistoryList list;
-            list.LoadHistory(path);
-            return list;
-        });
-
+    // A history file of a million lines takes milliseconds to read, which would delay the
+    // window: it is read on a thread of its own once the window is on the screen. The thread is
+    // made here all the same, before the fonts' thread below: whenever that one was the
+    // process's first thread, made only at the window's first picture or just after the fonts'
+    // one, the window mapped 2.2 to 2.4 ms later, also without a history file.
+    HistoryLoader history(AppFilePath(kHistoryFileName));
     // The font configuration loads while the connection to the window system is made.
     FontWarmUp fonts;
     // The application's name is the window class a desktop ties to the launcher's entry, so it
@@ -145,7 +141,7 @@ bool CQuorvelApp::InitInstance() {
     catalogues.InstallForDesktop(QString::fromUtf8(g_szAppDir));
     {
         CQuorvelDlg dialog;
-        dialog.LoadHistoryFrom(std::move(history));
+        dialog.LoadHistoryOnceDrawn([&history] { return history.Start(); });
         dialog.DoModal();
     }
     // The toolkit's Wayland client (Qt 6.4) now and then deadlocks while QApplication's

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,49 @@ std::string TranslateUpdateModuleText(const char* text) {
     return ToUtf8(QCoreApplication::translate(kUpdateModuleContext, text));
 }
 
+// What the user does to the program: a key, a click, a turn of the wheel, a text from an input
+// method or a drop, a touch. A shortcut reaches its action without a key press of its own.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Calls back before each input of the user reaches any object of the application, whatever
+// window or control it is for.
+class InputWatch : public QObject {
+public:
+    InputWatch(std::function<void()> onInput, QObject* parent)
+        : QObject(parent), m_onInput(std::move(onInput)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (IsUserInput(event->type())) {
+            m_onInput();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onInput;
+};
+
 } // namespace
 
 CQuorvelDlg::CQuorvelDlg(QWidget* parent)
@@ -113,6 +157,8 @@ CQuorvelDlg::CQuorvelDlg(QWidget* parent)
 }
 
 CQuorvelDlg::~CQuorvelDlg() {
+    // No input reaches a window on its way out.
+    delete m_pInputWatch;
     // The menu's entries refer to the image list, so the menu goes first.
     m_menu.DestroyMenu();
     // No pointer to a window that is gone stays behind.
@@ -125,6 +171,8 @@ QWidget* CQuorvelDlg::CreateControl(const ControlTemplate& control, QWidget* par
     if (control.id == IDC_EXPRESSION && control.kind == ControlKind::ComboBox) {
         auto* combo = new CSmartCombo(parent);
         combo->SetHistory(&m_history);
+        // Opened by a screen reader too, without a key or a click.
+        connect(combo, &CSmartCombo::PopupAboutToShow, this, [this] { TakeLoadedHistory(); });
         combo->installEventFilter(this);
         connect(combo, &CSmartCombo::HistoryEntryDeleteRequested, this,
                 [this](int index) { OnDeleteHistoryEntry(index); });
@@ -167,7 +215,12 @@ bool CQuorvelDlg::OnInitDialog() {
     m_strBit = GetPrivateProfileString(kOptionSection, kBitKey, kBitDefault, ConfigPath());
     UpdateSetBitText();
     activateWindow();
-    LoadHistory();
+    if (m_startHistoryLoading) {
+        m_bHistoryPending = true;
+        m_pInputWatch = new InputWatch([this] { TakeLoadedHistory(); }, this);
+    } else {
+        LoadHistory();
+    }
     RefreshHistoryList();
     m_cmbExpression->setFocus(Qt::OtherFocusReason);
     return true;
@@ -304,6 +357,7 @@ void CQuorvelDlg::OnOK() {
 }
 
 void CQuorvelDlg::OnCalculate() {
+    TakeLoadedHistory();
     QLineEdit* edit = m_cmbExpression->lineEdit();
     const QString typed = edit->text();
     if (typed.isEmpty()) {
@@ -397,6 +451,7 @@ void CQuorvelDlg::UpdateSetBitText() {
 }
 
 void CQuorvelDlg::OnClearHistory() {
+    TakeLoadedHistory();
     QMessageBox box(QMessageBox::Question, windowTitle(),
                     tr("Remove every expression from the history?"), QMessageBox::NoButton, this);
     QPushButton* clear = box.addButton(tr("Clear"), QMessageBox::AcceptRole);
@@ -414,6 +469,7 @@ void CQuorvelDlg::OnClearHistory() {
 }
 
 void CQuorvelDlg::OnDeleteHistoryEntry(int index) {
+    TakeLoadedHistory();
     if (index < 0 || !m_history.RemoveHistory(static_cast<std::size_t>(index))) {
         return;
     }
@@ -430,19 +486,34 @@ void CQuorvelDlg::OnDeleteHistoryEntry(int index) {
     }
 }
 
-void CQuorvelDlg::LoadHistoryFrom(std::future<HistoryList> loading) {
-    m_historyLoading = std::move(loading);
+void CQuorvelDlg::LoadHistoryOnceDrawn(std::function<std::future<HistoryList>()> startLoading) {
+    m_startHistoryLoading = std::move(startLoading);
+}
+
+void CQuorvelDlg::TakeLoadedHistory() {
+    if (!m_bHistoryPending) {
+        return;
+    }
+    // Cleared first: refilling the list below must not come back here.
+    m_bHistoryPending = false;
+    if (!m_historyLoading.valid()) {
+        // Needed before the window has drawn itself.
+        m_historyLoading = m_startHistoryLoading();
+    }
+    m_history = m_historyLoading.get();
+    QCoreApplication::instance()->removeEventFilter(m_pInputWatch);
+    // It may be what called here.
+    m_pInputWatch->deleteLater();
+    m_pInputWatch = nullptr;
+    RefreshHistoryList();
 }
 
 void CQuorvelDlg::LoadHistory() {
-    if (m_historyLoading.valid()) {
-        m_history = m_historyLoading.get();
-        return;
-    }
     m_history.LoadHistory(AppFilePath(kHistoryFileName));
 }
 
 void CQuorvelDlg::SaveHistory() {
+    TakeLoadedHistory();
     m_history.SaveHistory(AppFilePathForWrite(kHistoryFileName));
 }
 
@@ -475,6 +546,17 @@ void CQuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
                                                                    : event->globalPos());
 }
 
+bool CQuorvelDlg::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && m_bHistoryPending && !m_historyLoading.valid()) {
+        // The window is on the screen and its first picture on its way: the reading starts
+        // now, beside the painting and whatever else follows the first picture, and the list
+        // is taken once those are done.
+        m_historyLoading = m_startHistoryLoading();
+        QTimer::singleShot(0, this, [this] { TakeLoadedHistory(); });
+    }
+    return CSimpleDlg::event(event);
+}
+
 bool CQuorvelDlg::eventFilter(QObject* watched, QEvent* event) {
     // The Menu key in the expression box opens the window's menu; a right click there still
     // opens the box's own menu of editing commands. The box has the focus and would hand the
@@ -500,6 +582,7 @@ void CQuorvelDlg::ShowContextMenu(const QPoint& globalPos) {
         m_contextMenu->addSeparator();
         m_contextMenu->addAction(m_actClearHistory);
     }
+    TakeLoadedHistory();
     m_actClearHistory->setEnabled(m_history.Size() > 0);
     m_contextMenu->exec(globalPos);
 }

@@ -13,6 +13,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <future>
 #include <string>
 
@@ -56,9 +57,18 @@ public:
     // The other formats of a successful calculation, in the width it was made in.
     void ShowOtherFormats(const Calculation& calculation);
 
-    // The history read ahead on another thread while the window system starts: LoadHistory
-    // then takes it instead of reading the file itself. Call it before the window is created.
-    void LoadHistoryFrom(std::future<HistoryList> loading);
+    // The history read on another thread, which startLoading starts, instead of in
+    // OnInitDialog: it starts once the window has begun its first picture, so it never competes
+    // with the start-up, and the window takes the list as soon as it has drawn itself. Before
+    // that, the user's first key or click, the drop-down list and every command that reads or
+    // changes the history wait for the list first, so none of them sees a part of it and no
+    // key is lost. Call it before the window is created.
+    void LoadHistoryOnceDrawn(std::function<std::future<HistoryList>()> startLoading);
+    // The history once the loading above has ended: waits for it if it has not. Does nothing
+    // when the history is already there.
+    void TakeLoadedHistory();
+    // True from the window's set-up until TakeLoadedHistory, while a loading is on its way.
+    bool HistoryPending() const { return m_bHistoryPending; }
     void LoadHistory();
     void SaveHistory();
     // Refills the drop-down list from the history, keeping the box's text.
@@ -83,6 +93,7 @@ protected:
     QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void SetUpMenu();
@@ -116,7 +127,11 @@ private:
     CSmartCombo* m_cmbExpression = nullptr;
     QLineEdit* m_edtResult = nullptr;
     HistoryList m_history;
+    std::function<std::future<HistoryList>()> m_startHistoryLoading;
     std::future<HistoryList> m_historyLoading;
+    bool m_bHistoryPending = false;
+    // Sees every event of the application while the history is pending.
+    QObject* m_pInputWatch = nullptr;
     std::string m_strBit = "64";
     QCheckBox* m_chkCopyResult = nullptr;
     QPushButton* m_btnCalculate = nullptr;

@@ -145,6 +145,12 @@ QSize CSmartCombo::minimumSizeHint() const {
     return {QComboBox::minimumSizeHint().width(), sizeHint().height()};
 }
 
+void CSmartCombo::showPopup() {
+    // Whoever fills the list may still have to: the list is sized for its entries below.
+    emit PopupAboutToShow();
+    QComboBox::showPopup();
+}
+
 void CSmartCombo::OnEditChange() {
     m_browser.Reset();
     if (m_bCompleting) {

@@ -31,8 +31,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void showPopup() override;
 
 signals:
+    // The drop-down list is about to open, before it is filled in and laid out.
+    void PopupAboutToShow();
     // Shift+Delete on the entry at index of the open drop-down list.
     void HistoryEntryDeleteRequested(int index);
 

@@ -40,6 +40,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -366,26 +367,132 @@ TEST_F(MainWindowTest, HistoryFileIsLoadedIntoTheList) {
     EXPECT_EQ(Expression()->selectedText(), "+1");
 }
 
-// The list read ahead while the toolkit started is the one shown, and the file is not read
-// a second time; the next calculation writes that list back.
-TEST_F(MainWindowTest, HistoryReadAheadIsTakenInsteadOfTheFile) {
-    WriteFile("history.ini", "from the file\r\n");
-    std::promise<HistoryList> readAhead;
+// The list of a history read on another thread: its last entry is one that only a whole
+// reading of a long file finds.
+HistoryList LoadedList() {
     HistoryList list;
-    list.AddHistory("1+1", true);
-    list.AddHistory("2*3", true);
-    readAhead.set_value(list);
-    m_dialog = std::make_unique<CQuorvelDlg>();
-    m_dialog->LoadHistoryFrom(readAhead.get_future());
-    ASSERT_TRUE(m_dialog->Create());
-    m_dialog->show();
-    auto* combo = Dlg().GetDlgItemAs<CSmartCombo>(1001);
-    ASSERT_EQ(combo->count(), 2);
-    EXPECT_EQ(combo->itemText(0), "1+1");
-    EXPECT_EQ(combo->itemText(1), "2*3");
-    Calculate("2*3");
-    EXPECT_EQ(ReadFile("history.ini"), "2*3\r\n1+1\r\n");
+    for (const char* entry : {"12+5", "12-3", "7*191"}) {
+        list.AddHistory(entry, true);
+    }
+    return list;
 }
+
+// A window whose history comes from a loading that the test ends; the file beside it holds
+// something else, so what the window shows came from the loading.
+class LoadedHistoryTest : public MainWindowTest {
+public:
+    void StartPending() {
+        WriteFile("history.ini", "from the file\r\n");
+        m_dialog = std::make_unique<CQuorvelDlg>();
+        m_dialog->LoadHistoryOnceDrawn([this] {
+            ++m_starts;
+            return m_loading.get_future();
+        });
+        ASSERT_TRUE(m_dialog->Create());
+        m_dialog->show();
+    }
+    // Ends the loading from another thread, as the program's own loading ends.
+    std::thread EndLoading() {
+        return std::thread([this] { m_loading.set_value(LoadedList()); });
+    }
+    CSmartCombo* Combo() { return Dlg().GetDlgItemAs<CSmartCombo>(1001); }
+
+    using MainWindowTest::Calculate;
+    using MainWindowTest::Dlg;
+    using MainWindowTest::Expression;
+    using MainWindowTest::ReadFile;
+
+    std::promise<HistoryList> m_loading;
+    int m_starts = 0;
+};
+
+// The loading starts only once the window draws itself, so it takes nothing from the
+// start-up, and the list is taken when the drawing is done; the file is not read a second
+// time, and the next calculation writes the loaded list back.
+TEST_F(LoadedHistoryTest, StartsOnceTheWindowDrawsItselfAndIsTakenAfter) {
+    StartPending();
+    EXPECT_TRUE(Dlg().HistoryPending());
+    EXPECT_EQ(m_starts, 0);
+    EXPECT_EQ(Combo()->count(), 0);
+    std::thread ending = EndLoading();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Dlg().HistoryPending(); }));
+    ending.join();
+    EXPECT_EQ(m_starts, 1);
+    ASSERT_EQ(Combo()->count(), 3);
+    EXPECT_EQ(Combo()->itemText(0), "12+5");
+    EXPECT_EQ(Combo()->itemText(2), "7*191");
+    Calculate("12-3");
+    EXPECT_EQ(ReadFile("history.ini"), "12-3\r\n12+5\r\n7*191\r\n");
+}
+
+// What the user does first, while the loading is still on its way.
+struct FirstUseCase {
+    const char* name;
+    std::function<void(LoadedHistoryTest&)> act;
+    std::function<void(LoadedHistoryTest&)> check;
+};
+
+void PrintTo(const FirstUseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FirstUseCase kFirstUses[] = {
+    {"TypingCompletesFromTheLastEntry",
+     [](LoadedHistoryTest& t) { QTest::keyClicks(t.Expression(), "7"); },
+     [](LoadedHistoryTest& t) {
+         EXPECT_EQ(t.Expression()->text(), "7*191");
+         EXPECT_EQ(t.Expression()->selectedText(), "*191");
+     }},
+    {"UpRecallsTheNewestEntry",
+     [](LoadedHistoryTest& t) { QTest::keyClick(t.Expression(), Qt::Key_Up); },
+     [](LoadedHistoryTest& t) { EXPECT_EQ(t.Expression()->text(), "12+5"); }},
+    // Opened as a screen reader opens it, without a key or a click.
+    {"TheListOpensWithEveryEntry", [](LoadedHistoryTest& t) { t.Combo()->showPopup(); },
+     [](LoadedHistoryTest& t) {
+         EXPECT_EQ(t.Combo()->count(), 3);
+         t.Combo()->hidePopup();
+     }},
+    {"EnterWritesTheWholeList", [](LoadedHistoryTest& t) { t.Calculate("1+1"); },
+     [](LoadedHistoryTest& t) {
+         EXPECT_EQ(t.ReadFile("history.ini"), "1+1\r\n12+5\r\n12-3\r\n7*191\r\n");
+     }},
+    {"TheContextMenuOffersClearHistory",
+     [](LoadedHistoryTest& t) {
+         QTimer::singleShot(0, [] {
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             EXPECT_TRUE(menu->actions().back()->isEnabled());
+             menu->close();
+         });
+         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                               t.Combo()->mapToGlobal(QPoint(1, 1)));
+         QApplication::sendEvent(t.Combo(), &key);
+     },
+     [](LoadedHistoryTest& t) { EXPECT_EQ(t.Dlg().History().Size(), 3u); }},
+    // A run that ends before the loading did leaves the file as it was.
+    {"EscapeWritesNothing",
+     [](LoadedHistoryTest& t) { QTest::keyClick(t.Expression(), Qt::Key_Escape); },
+     [](LoadedHistoryTest& t) {
+         EXPECT_FALSE(t.Dlg().isVisible());
+         EXPECT_EQ(t.ReadFile("history.ini"), "from the file\r\n");
+     }},
+};
+
+class FirstUseTest : public LoadedHistoryTest, public testing::WithParamInterface<FirstUseCase> {};
+
+TEST_P(FirstUseTest, WaitsForTheWholeLoadedList) {
+    StartPending();
+    ASSERT_TRUE(Dlg().HistoryPending());
+    std::thread ending = EndLoading();
+    GetParam().act(*this);
+    ending.join();
+    EXPECT_FALSE(Dlg().HistoryPending());
+    GetParam().check(*this);
+    EXPECT_EQ(m_starts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CQuorvelDlg, FirstUseTest, testing::ValuesIn(kFirstUses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, GarbageHistoryNeverBreaksTheWindow) {
     std::string bytes;

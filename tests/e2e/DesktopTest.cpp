@@ -554,4 +554,73 @@ INSTANTIATE_TEST_SUITE_P(Desktops, DialogPlacement, testing::Values(false, true)
                                                            : "WithoutWindowManager");
                          });
 
+// A history.ini close to the 64 MiB the calculator reads of it: sixteen entries, the first
+// of them again on almost all of its sixteen million lines, and last a line found nowhere else,
+// which only a reading of the whole file finds. Reading it takes a good part of a second on a
+// slow machine, so keys typed as soon as the window shows arrive while it is being read.
+std::string LongHistory() {
+    std::string bytes;
+    for (int entry = 10; entry <= 25; ++entry) {
+        bytes += std::to_string(entry) + "\r\n";
+    }
+    constexpr std::size_t kRepeats = 16'000'000;
+    bytes.reserve(bytes.size() + 4 * kRepeats + 16);
+    for (std::size_t i = 0; i < kRepeats; ++i) {
+        bytes += "10\r\n";
+    }
+    return bytes + "7*191\r\n";
+}
+
+// Keys typed right after the window showed, with that history beside the program.
+struct EarlyKeysCase {
+    const char* name;
+    std::vector<std::string> keys;
+    const char* result;  // on the clipboard afterwards; none when the keys end the program
+    const char* written; // history.ini afterwards; none when it must stay as it was
+};
+
+void PrintTo(const EarlyKeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EarlyKeys : public QuorvelDesktop, public testing::WithParamInterface<EarlyKeysCase> {};
+
+TEST_P(EarlyKeys, ActOnTheWholeHistory) {
+    const EarlyKeysCase& c = GetParam();
+    ASSERT_TRUE(e2e::OnPath("openbox")) << "openbox is missing";
+    ASSERT_TRUE(m_desktop.StartWindowManager(Dir() / "wm")) << m_desktop.Error();
+    const std::string history = LongHistory();
+    const fs::path file = Dir() / "history.ini";
+    std::ofstream(file, std::ios::binary) << history;
+    StartCalculator();
+    ASSERT_TRUE(m_desktop.Keys(c.keys));
+    if (c.result != nullptr) {
+        EXPECT_TRUE(m_desktop.ClipboardBecomes(c.result))
+            << "the clipboard holds " << m_desktop.Clipboard().value_or("(nothing)");
+        m_desktop.KeepScreenshot(std::string("long-history-") + c.name);
+    } else {
+        EXPECT_EQ(m_program.WaitForExit(), std::optional<int>(0)) << "the program did not end";
+    }
+    const std::string after = e2e::ReadFile(file);
+    if (c.written == nullptr) {
+        EXPECT_EQ(after.size(), history.size());
+        EXPECT_TRUE(after == history) << "history.ini changed";
+    } else {
+        EXPECT_EQ(after, c.written);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EarlyKeys,
+    testing::Values(
+        // 7 completes to the last line, which Enter puts first: the file holds all 17 entries.
+        EarlyKeysCase{"TypedTextCompletesFromTheLastLine",
+                      {"7", "Return"},
+                      "1337",
+                      "7*191\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n17\r\n18\r\n19\r\n"
+                      "20\r\n21\r\n22\r\n23\r\n24\r\n25\r\n"},
+        // A run that ends before the reading did leaves the file whole.
+        EarlyKeysCase{"EscapeLeavesTheFileAsItWas", {"Escape"}, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
