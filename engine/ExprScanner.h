@@ -146,15 +146,22 @@ private:
     }();
 
     static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-    static bool IsHexDigit(char c) {
-        return char_class::Is(c, char_class::kDigit | char_class::kHexLetter);
-    }
-    static unsigned HexValue(char c) {
-        if (IsDigit(c)) {
-            return static_cast<unsigned>(c - '0');
+    // The value of each hexadecimal digit, and kNoHexDigit for every other byte: one look-up
+    // instead of a test whether the digit is a letter, which a mix of both keeps unforeseeable.
+    static constexpr unsigned char kNoHexDigit = 16;
+    static constexpr std::array<unsigned char, 256> kHexValues = [] {
+        std::array<unsigned char, 256> values{};
+        values.fill(kNoHexDigit);
+        for (int c = '0'; c <= '9'; ++c) {
+            values[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - '0');
         }
-        return static_cast<unsigned>((c | 0x20) - 'a' + 10);
-    }
+        for (int c = 'a'; c <= 'f'; ++c) {
+            values[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 'a' + 10);
+            values[static_cast<std::size_t>(c - 'a' + 'A')] =
+                static_cast<unsigned char>(c - 'a' + 10);
+        }
+        return values;
+    }();
 
     bool AtEnd(const char* p) const { return p == m_end; }
 
@@ -340,9 +347,12 @@ private:
 
     const char* ScanHexDigits(const char* p, Unsigned& value) const {
         value = 0;
-        while (!AtEnd(p) && IsHexDigit(*p)) {
-            value = static_cast<Unsigned>(value * 16u + HexValue(*p));
-            ++p;
+        for (; !AtEnd(p); ++p) {
+            const unsigned digit = kHexValues[static_cast<unsigned char>(*p)];
+            if (digit == kNoHexDigit) {
+                break;
+            }
+            value = static_cast<Unsigned>(value * 16u + digit);
         }
         return p;
     }

@@ -100,6 +100,15 @@ MUTATIONS = [
     ("AnyByteEndsAnOperand", "engine/ExprScanner.h",
      "ends[static_cast<std::size_t>(c)] = IsBinaryOperator(c) || c == ')';",
      "ends[static_cast<std::size_t>(c)] = true;"),
+    ("NonHexBytesReadAsZeroDigits", "engine/ExprScanner.h", "        values.fill(kNoHexDigit);\n", ""),
+    ("UpperCaseHexLetterOneTooMuch", "engine/ExprScanner.h",
+     "            values[static_cast<std::size_t>(c - 'a' + 'A')] =\n"
+     "                static_cast<unsigned char>(c - 'a' + 10);",
+     "            values[static_cast<std::size_t>(c - 'a' + 'A')] =\n"
+     "                static_cast<unsigned char>(c - 'a' + 11);"),
+    ("LowerCaseHexLetterOneTooMuch", "engine/ExprScanner.h",
+     "            values[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 'a' + 10);",
+     "            values[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 'a' + 11);"),
     ("ColonReadAsADigit", "engine/ExprScanner.h",
      "(values | (values + 0x76 * kBytes))", "(values | (values + 0x75 * kBytes))"),
     ("SlashReadAsADigit", "engine/ExprScanner.h",
