@@ -6,7 +6,6 @@
 #include "engine/Tokens.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -259,8 +258,6 @@ private:
     const char* ScanNumber(const char* p, CalcValue<T>& number) const {
         const char* const start = p;
         std::uint64_t digits = 0;
-        // Byte by byte: on the short integers of most texts, and the long runs of one-digit
-        // ones in a sum, a word at a time costs more than it saves.
         do {
             digits = digits * 10u + static_cast<unsigned>(*p - '0');
             ++p;
@@ -277,57 +274,6 @@ private:
         number.SetInteger(static_cast<T>(value));
         return p;
     }
-
-    // Takes the run of decimal digits at `p` into `digits` (times ten and plus each digit,
-    // modulo 2^64) and returns its end: a real's decimals. Where eight bytes are left they are
-    // read at once: the run's length comes from its first byte that is no digit, and its value
-    // from a few multiplications, instead of a branch for each digit that the varying count of
-    // decimals makes hard to foresee.
-    struct DigitRun {
-        const char* end;
-        std::uint64_t digits;
-    };
-    [[gnu::noinline]] static DigitRun ScanDigits(const char* p, const char* end,
-                                                 std::uint64_t digits) {
-        if constexpr (std::endian::native == std::endian::little) {
-            constexpr std::uint64_t kBytes = 0x0101010101010101;
-            while (end - p >= 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, p, sizeof word);
-                // Less 0x30, a digit byte is 0 to 9: neither it nor it plus 0x76 has its top bit
-                // set, as every other byte's has. A borrow or carry out of a byte only reaches
-                // the bytes behind the first one that is no digit.
-                const std::uint64_t values = word - 0x30 * kBytes;
-                const std::uint64_t notDigit =
-                    (values | (values + 0x76 * kBytes)) & (0x80 * kBytes);
-                const int count = std::countr_zero(notDigit) / 8; // 8 when all are digits
-                if (count == 0) {
-                    return {p, digits};
-                }
-                // The run's digits, first in the top byte taken, below them zeros: what lies
-                // behind the run goes out at the top.
-                std::uint64_t lanes = values << (8 * (8 - count));
-                lanes = lanes * 10 + (lanes >> 8); // pairs of digits in every other byte
-                constexpr std::uint64_t kPairMask = 0x000000FF000000FF;
-                lanes = ((lanes & kPairMask) * (100 + (1000000ull << 32)) +
-                         ((lanes >> 16) & kPairMask) * (1 + (10000ull << 32))) >>
-                        32;
-                digits = digits * kDigitScales[static_cast<std::size_t>(count)] + lanes;
-                p += count;
-                if (count < 8) {
-                    return {p, digits};
-                }
-            }
-        }
-        while (p != end && IsDigit(*p)) {
-            digits = digits * 10u + static_cast<unsigned>(*p - '0');
-            ++p;
-        }
-        return {p, digits};
-    }
-
-    static constexpr std::uint64_t kDigitScales[] = {1,      10,      100,      1000,     10000,
-                                                     100000, 1000000, 10000000, 100000000};
 
     // The decimal run [start, p) goes on with a hex letter, 'h' or 'x' at `p`; `value` holds
     // the run's decimal value.
@@ -363,16 +309,17 @@ private:
     [[gnu::noinline]] const char* ScanRealFraction(const char* start, const char* point,
                                                    std::uint64_t digits,
                                                    CalcValue<T>& number) const {
-        const DigitRun run = ScanDigits(point + 1, m_end, digits);
-        const char* const end = run.end;
-        digits = run.digits;
+        const char* end = point + 1;
+        while (!AtEnd(end) && IsDigit(*end)) {
+            digits = digits * 10u + static_cast<unsigned>(*end - '0');
+            ++end;
+        }
         const std::ptrdiff_t decimals = end - point - 1;
         if (decimals == 0) {
             return nullptr;
         }
-        // With at most 15 digits and 22 decimals both the digits as an integer and the power
-        // of ten are exact doubles, so one division, rounded as IEEE 754 rounds, gives the
-        // nearest.
+        // With at most 15 digits both the digits as an integer and the power of ten are exact
+        // doubles, so one division, rounded as IEEE 754 rounds, gives the nearest.
         if ((point - start) + decimals <= 15) {
             static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};

@@ -130,30 +130,4 @@ const EvalCase kLiteralCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Literals, EvaluateTest, ::testing::ValuesIn(kLiteralCases), CaseName);
 
-// A real's decimals with eight bytes or more of text from them on are read a word at a time:
-// runs that end inside the word, fill it, go on into the next, and the bytes on either side of
-// '0' to '9'.
-const EvalCase kWordLiteralCases[] = {
-    {"SevenDecimalsThenAnOperator", "0.1234567+1       ", Width::Both, Real(0.1234567 + 1)},
-    {"EightDecimalsThenAnOperator", "0.12345678 + 0.0       ", Width::Both, Real(0.12345678)},
-    {"NineDecimalsThenAnOperator", "0.123456789*2       ", Width::Both, Real(0.123456789 * 2)},
-    {"EightDecimalsToTheEnd", "1.23456789", Width::Both, Real(1.23456789)},
-    {"DecimalsGoingOnIntoTheNextWord", "3.14159265358 * 1       ", Width::Both,
-     Real(3.14159265358)},
-    {"FifteenDigitsInTwoWords", "1.23456789012345 * 1    ", Width::Both, Real(1.23456789012345)},
-    {"SlashRightBelowTheDigits", "0.5/2 + 0       ", Width::Both, Real(0.25)},
-    {"ColonRightAboveTheDigits", "1.2:3456789       ", Width::Both, Error("Expression Error")},
-    // 0xC3 0xA9, an accented letter: less 0x30 and plus 0x76, the first carries into the next
-    {"AccentedLetterWhoseCarryRunsOn",
-     "1.2\u00E9"
-     "3456789     ",
-     Width::Both, Error("Expression Error")},
-    {"PointRightAfterEightDigits", "12345678.5 + 0     ", Width::Both, Real(12345678.5)},
-    {"PointWithoutDecimalsBeforeMoreText", "5.+1          ", Width::Both,
-     Error("Expression Error")},
-};
-
-INSTANTIATE_TEST_SUITE_P(WordLiterals, EvaluateTest, ::testing::ValuesIn(kWordLiteralCases),
-                         CaseName);
-
 } // namespace
