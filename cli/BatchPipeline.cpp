@@ -2,6 +2,7 @@
 
 #include "cli/StreamIo.h"
 #include "cli/UsableCores.h"
+#include "engine/Calculation.h"
 
 #include <cstring>
 #include <new>
@@ -99,12 +100,17 @@ void BatchPipeline::Evaluate(Chunk& chunk) {
     try {
         std::string_view rest(chunk.begin, static_cast<std::size_t>(chunk.end - chunk.begin));
         chunk.out.reserve(rest.size() / 2);
-        while (!rest.empty()) {
-            const std::size_t feed = rest.find('\n');
-            const std::string_view line = WithoutCarriageReturn(rest.substr(0, feed));
-            rest.remove_prefix(feed == std::string_view::npos ? rest.size() : feed + 1);
-            chunk.allEvaluated =
-                AppendResultLines(line, m_settings, chunk.out) && chunk.allEvaluated;
+        if (!m_settings.formats) {
+            // Result texts alone, the common batch: the engine goes through the lines itself.
+            chunk.allEvaluated = AppendCalculationLines(rest, m_settings.bits32, chunk.out);
+        } else {
+            while (!rest.empty()) {
+                const std::size_t feed = rest.find('\n');
+                const std::string_view line = WithoutCarriageReturn(rest.substr(0, feed));
+                rest.remove_prefix(feed == std::string_view::npos ? rest.size() : feed + 1);
+                chunk.allEvaluated =
+                    AppendResultLines(line, m_settings, chunk.out) && chunk.allEvaluated;
+            }
         }
     } catch (const std::bad_alloc&) {
         chunk.outOfMemory = true; // nothing may leave a task

@@ -4,6 +4,7 @@
 #include "engine/ResultText.h"
 #include "engine/TCalcExpr.h"
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -49,6 +50,32 @@ bool IsEmptyText(std::string_view expression) {
     return expression.empty() || expression.front() == '\0';
 }
 
+// One loop for all the lines of a batch, with the evaluation inlined: a call or two per line
+// less than going through AppendCalculationText for each.
+template <typename T> bool AppendEvaluatedLines(std::string_view lines, std::string& out) {
+    bool allEvaluated = true;
+    while (!lines.empty()) {
+        const void* const feed = std::memchr(lines.data(), '\n', lines.size());
+        const std::size_t length =
+            feed != nullptr
+                ? static_cast<std::size_t>(static_cast<const char*>(feed) - lines.data())
+                : lines.size();
+        std::string_view line = lines.substr(0, length);
+        lines.remove_prefix(feed != nullptr ? length + 1 : length);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (IsEmptyText(line)) {
+            out += PromptWords();
+            allEvaluated = false;
+        } else if (!AppendEvaluated<T>(line, out)) {
+            allEvaluated = false;
+        }
+        out += '\n';
+    }
+    return allEvaluated;
+}
+
 } // namespace
 
 Calculation Calculate(std::string_view expression, bool bits32) {
@@ -70,4 +97,9 @@ bool AppendCalculationText(std::string_view expression, bool bits32, std::string
     }
     return bits32 ? AppendEvaluated<std::int32_t>(expression, out)
                   : AppendEvaluated<std::int64_t>(expression, out);
+}
+
+bool AppendCalculationLines(std::string_view lines, bool bits32, std::string& out) {
+    return bits32 ? AppendEvaluatedLines<std::int32_t>(lines, out)
+                  : AppendEvaluatedLines<std::int64_t>(lines, out);
 }

@@ -26,3 +26,8 @@ Calculation Calculate(std::string_view expression, bool bits32);
 // Appends the text Calculate gives to `out`, without keeping the value: what a batch of many
 // expressions needs. True when the expression evaluated.
 bool AppendCalculationText(std::string_view expression, bool bits32, std::string& out);
+
+// Evaluates each line of `lines` in turn and appends its text, as AppendCalculationText gives
+// it, and a LF to `out`. Lines end at a LF (the last may lack one), and a CR right before the
+// LF is no part of the line. True when every line evaluated.
+bool AppendCalculationLines(std::string_view lines, bool bits32, std::string& out);

@@ -112,15 +112,22 @@ private:
     using Unsigned = std::make_unsigned_t<T>;
 
     static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-    static bool IsHexDigit(char c) {
-        return char_class::Is(c, char_class::kDigit | char_class::kHexLetter);
-    }
-    static unsigned HexValue(char c) {
-        if (IsDigit(c)) {
-            return static_cast<unsigned>(c - '0');
+    // The value of each hexadecimal digit, and kNoHexDigit for every other byte: one look-up
+    // instead of a test whether the digit is a letter, which a mix of both keeps unforeseeable.
+    static constexpr unsigned char kNoHexDigit = 16;
+    static constexpr std::array<unsigned char, 256> kHexValues = [] {
+        std::array<unsigned char, 256> values{};
+        values.fill(kNoHexDigit);
+        for (int c = '0'; c <= '9'; ++c) {
+            values[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - '0');
         }
-        return static_cast<unsigned>((c | 0x20) - 'a' + 10);
-    }
+        for (int c = 'a'; c <= 'f'; ++c) {
+            values[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 'a' + 10);
+            values[static_cast<std::size_t>(c - 'a' + 'A')] =
+                static_cast<unsigned char>(c - 'a' + 10);
+        }
+        return values;
+    }();
 
     bool AtEnd(const char* p) const { return p == m_end; }
 
@@ -246,56 +253,60 @@ private:
 
     const char* ScanHexDigits(const char* p, Unsigned& value) const {
         value = 0;
-        while (!AtEnd(p) && IsHexDigit(*p)) {
-            value = static_cast<Unsigned>(value * 16u + HexValue(*p));
-            ++p;
+        for (; !AtEnd(p); ++p) {
+            const unsigned digit = kHexValues[static_cast<unsigned char>(*p)];
+            if (digit == kNoHexDigit) {
+                break;
+            }
+            value = static_cast<Unsigned>(value * 16u + digit);
         }
         return p;
     }
 
     // The decimal run [start, point) ends at a '.': a real when digits follow. `digits` holds
-    // the run's value, and the fraction's digits are taken into it on the way.
+    // the run's value, and the fraction's digits are taken into it on the way. Most reals are
+    // short: they are read here without a call, so nothing needs saving around one.
     [[gnu::noinline]] const char* ScanRealFraction(const char* start, const char* point,
                                                    std::uint64_t digits,
                                                    CalcValue<T>& number) const {
-        const char* const fraction = point + 1;
-        const char* end = fraction;
+        const char* end = point + 1;
         while (!AtEnd(end) && IsDigit(*end)) {
             digits = digits * 10u + static_cast<unsigned>(*end - '0');
             ++end;
         }
-        if (end == fraction) {
+        const std::ptrdiff_t decimals = end - point - 1;
+        if (decimals == 0) {
             return nullptr;
         }
-        number.SetReal(ParseReal(start, point, end, digits));
-        return end;
+        // With at most 15 digits both the digits as an integer and the power of ten are exact
+        // doubles, so one division, rounded as IEEE 754 rounds, gives the nearest.
+        if ((point - start) + decimals <= 15) {
+            static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            // fewer than 2^63: converted as a signed number, without a test of the top bit
+            const auto exact = static_cast<std::int64_t>(digits);
+            number.SetReal(static_cast<double>(exact) / kPowersOfTen[decimals]);
+            return end;
+        }
+        return ScanLongReal(start, point, end, number); // a jump: nothing is kept across it
     }
 
-    // The nearest double, with '.' whatever the locale; `digits` holds the literal's digits
-    // without the point, as an integer, when there are at most 19. With at most 15 digits and
-    // 22 decimals both the digits as an integer and the power of ten are exact doubles, so one
-    // division, rounded as IEEE 754 rounds, gives the nearest; longer literals go to
-    // from_chars. Out of range means beyond the largest double when the whole part is not
-    // zero, else below the smallest.
+    // The nearest double to a literal of more than 15 digits, with '.' whatever the locale.
+    // Out of range means beyond the largest double when the whole part is not zero, else
+    // below the smallest. Returns `end`.
     // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
-    static double ParseReal(const char* start, const char* point, const char* end,
-                            std::uint64_t digits) {
-        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        const std::ptrdiff_t decimals = end - point - 1;
-        if ((point - start) + decimals <= 15) {
-            return static_cast<double>(digits) / kPowersOfTen[decimals];
-        }
+    [[gnu::noinline]] static const char* ScanLongReal(const char* start, const char* point,
+                                                      const char* end, CalcValue<T>& number) {
         double value = 0.0;
         const auto result = std::from_chars(start, end, value, std::chars_format::fixed);
         if (result.ec == std::errc::result_out_of_range) {
             const bool wholePartNonZero =
                 std::string_view(start, static_cast<std::size_t>(point - start))
                     .find_first_not_of('0') != std::string_view::npos;
-            return wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+            value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
         }
-        return value;
+        number.SetReal(value);
+        return end;
     }
 
     const char* m_cursor;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -111,12 +112,12 @@ std::uint64_t FractionDigits(Unsigned128 fraction, int k) {
     return static_cast<std::uint64_t>(high >> 64);
 }
 
+// From the bit length: 1233/4096 is just above log10(2), so the guess is the count or one
+// less, and one comparison settles it.
 int DecimalDigits(std::uint64_t n) {
-    int count = 1;
-    while (count < 20 && n >= kPowersOfTen[static_cast<std::size_t>(count)]) {
-        ++count;
-    }
-    return count;
+    const int bits = 64 - std::countl_zero(n | 1);
+    const int guess = (bits * 1233) >> 12;
+    return guess + 1 - (guess > 0 && n < kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
 // The 17 significant digits of a positive finite value as an integer, rounded half up from its
@@ -169,6 +170,88 @@ bool ExactDigits(double value, std::uint64_t& digits, int& exponent) {
         digits = kPowersOfTen[16];
         ++exponent;
     }
+    return true;
+}
+
+// Two decimal digits for each number below 100, to write digits in pairs.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// floor(2^127 / 10^k). Where the 17th significant digit lies k places behind the seventh
+// decimal, its rounding carries into the seventh when the exact rest behind the seventh, as a
+// fraction R / 2^128, is at least 1 - 10^-k / 2: when 2^128 - R is at most this.
+constexpr std::array<Unsigned128, 18> kCarryLimits = [] {
+    std::array<Unsigned128, 18> limits{};
+    Unsigned128 limit = Unsigned128{1} << 127;
+    for (Unsigned128& entry : limits) {
+        entry = limit;
+        limit /= 10;
+    }
+    return limits;
+}();
+
+constexpr std::uint64_t kShortWholeLimit = 10'000'000'000; // ten whole digits at most
+
+// The "%f" text, without its sign, of a positive normal value below 10^10 with a binary
+// fraction: false for any other, which the general path writes. Such a value's 17th
+// significant digit lies at or behind the seventh decimal, so the text comes from the whole
+// part and the first seven decimals alone, and the 17-digit rounding adds at most one to the
+// seventh, which the exact rest behind it decides. Trimmed as TrimAppendedRealText would.
+bool AppendShortFixedText(double value, bool trimmed, std::string& out) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int shift = 1075 - static_cast<int>(bits >> 52); // value = mantissa / 2^shift
+    if (shift < 1 || shift > 128) {
+        return false;
+    }
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const std::uint64_t whole = shift < 64 ? mantissa >> shift : 0;
+    if (whole >= kShortWholeLimit) {
+        return false;
+    }
+    const std::uint64_t fractionBits =
+        shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
+    const Unsigned128 fraction = static_cast<Unsigned128>(fractionBits) << (128 - shift);
+    // fraction * 10^7 / 2^128: the seven decimals, and the exact rest behind them
+    constexpr std::uint64_t kTenMillion = 10'000'000;
+    const Unsigned128 low =
+        static_cast<Unsigned128>(static_cast<std::uint64_t>(fraction)) * kTenMillion;
+    const Unsigned128 high = (fraction >> 64) * kTenMillion + (low >> 64);
+    const auto sevenDecimals = static_cast<std::uint64_t>(high >> 64);
+    const Unsigned128 rest = (high << 64) | static_cast<std::uint64_t>(low);
+    // Places from the seventh decimal to the 17th significant digit; below 10^-7 no carry can
+    // reach the seventh decimal but from the eighth, 17 places behind it.
+    const int behind = whole != 0           ? 10 - DecimalDigits(whole)
+                       : sevenDecimals != 0 ? 17 - DecimalDigits(sevenDecimals)
+                                            : 17;
+    const bool carry =
+        rest != 0 && Unsigned128{0} - rest <= kCarryLimits[static_cast<std::size_t>(behind)];
+    const std::uint64_t rounded = sevenDecimals + (carry ? 1 : 0);
+    std::uint64_t millionths = rounded / 10 + (rounded % 10 >= 5 ? 1 : 0);
+    std::uint64_t wholeText = whole;
+    if (millionths == kPowersOfTen[kDecimals]) {
+        ++wholeText;
+        millionths = 0;
+    }
+    std::array<char, 11 + 1 + kDecimals> text;
+    char* const point = std::to_chars(text.data(), text.data() + 11, wholeText).ptr;
+    *point = '.';
+    const std::uint64_t pairs[] = {millionths / 10000, millionths / 100 % 100, millionths % 100};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::memcpy(point + 1 + 2 * i, kDigitPairs.data() + 2 * pairs[i], 2);
+    }
+    char* end = point + 1 + kDecimals;
+    if (trimmed) {
+        while (end[-1] == '0' && end - 2 != point) {
+            --end;
+        }
+    }
+    out.append(text.data(), end);
     return true;
 }
 
@@ -232,6 +315,9 @@ void AppendRealText(double value, bool trimmed, std::string& out) {
         return;
     }
 
+    if (AppendShortFixedText(std::fabs(value), trimmed, out)) {
+        return;
+    }
     int exponent = 0;
     std::uint64_t exact = 0;
     std::array<char, kSignificantDigits> digits{};

@@ -90,6 +90,45 @@ const CalculationCase kCalculationCases[] = {
 INSTANTIATE_TEST_SUITE_P(Calculation, CalculateTest, ::testing::ValuesIn(kCalculationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LinesCase {
+    const char* name;
+    std::string lines;
+    bool bits32;
+    bool allEvaluated;
+    std::string out;
+};
+
+std::ostream& operator<<(std::ostream& stream, const LinesCase& row) {
+    return stream << row.name;
+}
+
+class CalculationLinesTest : public ::testing::TestWithParam<LinesCase> {};
+
+// A batch's lines, each answered by one line after what the output holds already.
+TEST_P(CalculationLinesTest, AnswersEachLineInTurn) {
+    const LinesCase& row = GetParam();
+    std::string out = "earlier\n";
+    EXPECT_EQ(AppendCalculationLines(row.lines, row.bits32, out), row.allEvaluated);
+    EXPECT_EQ(out, "earlier\n" + row.out);
+}
+
+const LinesCase kLinesCases[] = {
+    {"NoLines", "", false, true, ""},
+    {"EachLineItsResult", "1+1\n7/2\n", false, true, "2\n3.5\n"},
+    {"LastLineWithoutFeed", "1+1\n2*3", false, true, "2\n6\n"},
+    {"CarriageReturnBeforeTheFeedIsNoPartOfTheLine", "1+1\r\n2\r", false, true, "2\n2\n"},
+    {"CarriageReturnInsideIsAnError", "1\r+1\n", false, false, "Expression Error\n"},
+    {"EmptyLineGivesThePrompt", "1\n\n2\n", false, false,
+     "1\n" + std::string(PromptWords()) + "\n2\n"},
+    {"FailureAmongSuccesses", "1/0\n5\n", false, false, "Divide By Zero Error\n5\n"},
+    {"NulEndsTheExpression", std::string("1+1\0+x\n3\n", 9), false, true, "2\n3\n"},
+    {"ThirtyTwoBits", "2147483647+1\n", true, true, "-2147483648\n"},
+    {"SixtyFourBits", "2147483647+1\n", false, true, "2147483648\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculation, CalculationLinesTest, ::testing::ValuesIn(kLinesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CalculateValue, SuccessHoldsTheValueOfItsWidth) {
     const Calculation narrow = Calculate("0x7FFFFFFF+1", true);
     ASSERT_TRUE(narrow.ok);

@@ -46,6 +46,13 @@ const RealTextCase kRealTextCases[] = {
     {"SixthDecimalHalfRoundsAwayFromZero", -0.0078125, "-0.007813"},
     {"StoredDigitsBelowHalfRoundDown", 5e-7, "0.000000"},
     {"SeventeenDigitRoundingCarriesIntoTheSixthDecimal", 1.0000005, "1.000001"},
+    // 1234567889.99995446...: the 17th digit is the seventh decimal, whose 4 becomes a 5.
+    {"SeventeenthDigitAtTheSeventhDecimalCarries", 0x1.26580b47fff41p+30, "1234567889.999955"},
+    // 12345.6789994999999918...: the carry runs through the nines.
+    {"SeventeenDigitCarryRunsThroughNines", 0x1.81cd6e974a340p+13, "12345.679000"},
+    // 0.00019049999999999999551...: the 17 digits begin behind three zeros.
+    {"SeventeenDigitCarryBehindLeadingZeros", 0x1.8f81e8a2ec28bp-13, "0.000191"},
+    {"SeventeenDigitCarryBelowOne", 0x1.f9ad85dfa871ap-4, "0.123457"},
     {"TieAtTheSeventeenthDigitRoundsUp", 1234567890123456.25, "1234567890123456.300000"},
     {"NegativeTieRoundsAwayFromZero", -1234567890123456.25, "-1234567890123456.300000"},
     {"CarryAddsAWholeDigit", 999999.9999999, "1000000.000000"},
@@ -209,6 +216,9 @@ const RealTextCase kTrimmedResultCases[] = {
     {"ZerosBetweenDecimalsStay", 10.00001, "10.00001"},
     {"BelowTheSixthDecimalIsZero", 1e-7, "0.0"},
     {"RoundingCarriesIntoTheWhole", 999999.9999999, "1000000.0"},
+    {"SeventeenDigitCarryLeavesZerosToTrim", 0x1.81cd6e974a340p+13, "12345.679"},
+    {"ElevenWholeDigitsKeepOneZero", 12345678901.0, "12345678901.0"},
+    {"ElevenWholeDigitsAndADecimal", 12345678901.5, "12345678901.5"},
     {"SeventeenDigitsBeforeThePoint", 1234567890123456.25, "1234567890123456.3"},
     {"BeyondTheExactDigits", 0x1p64, "18446744073709552000.0"},
     {"NegativeInfinity", -HUGE_VAL, "-1.#INF"},
