@@ -54,6 +54,27 @@ template <typename T> void Subtract(CalcValue<T>& left, const CalcValue<T>& righ
     Combine(left, right, calc::Subtract<T>, [](double a, double b) { return a - b; });
 }
 
+// a - b as a + (-b), which IEEE 754 defines alike and which integers modulo 2 to the width
+// share: one path for both operators instead of a test between them that the mix of '+' and '-'
+// in a text keeps unforeseeable. A NaN operand is still passed on as written, before the sign
+// of the right one is turned.
+template <typename T>
+void AddOrSubtract(bool subtract, CalcValue<T>& left, const CalcValue<T>& right) {
+    if (BothIntegers(left, right)) {
+        const T addend = subtract ? calc::Negate(right.nValue) : right.nValue;
+        left.SetInteger(calc::Add(left.nValue, addend));
+        return;
+    }
+    const double a = AsReal(left);
+    const double b = AsReal(right);
+    if (std::isnan(a) || std::isnan(b)) {
+        left.SetReal(std::isnan(a) ? a : b);
+        return;
+    }
+    const double sum = a + (subtract ? -b : b);
+    left.SetReal(std::isnan(sum) ? calc::DefaultNaN() : sum);
+}
+
 template <typename T> void Multiply(CalcValue<T>& left, const CalcValue<T>& right) {
     Combine(left, right, calc::Multiply<T>, [](double a, double b) { return a * b; });
 }
