@@ -5,7 +5,9 @@
 #include "engine/ExprErr.h"
 #include "engine/Tokens.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 // What each binary operator makes of two calculation values; the result replaces the left
 // value. The zero checks of '/' and '%' are the caller's: Divide and Modulo need a divisor
@@ -71,7 +73,11 @@ void AddOrSubtract(bool subtract, CalcValue<T>& left, const CalcValue<T>& right)
         left.SetReal(std::isnan(a) ? a : b);
         return;
     }
-    const double sum = a + (subtract ? -b : b);
+    // the sign bit turned by bits: a test here would be a branch as unforeseeable as the one
+    // between the operators
+    const double addend = std::bit_cast<double>(std::bit_cast<std::uint64_t>(b) ^
+                                                (static_cast<std::uint64_t>(subtract) << 63));
+    const double sum = a + addend;
     left.SetReal(std::isnan(sum) ? calc::DefaultNaN() : sum);
 }
 
