@@ -187,7 +187,7 @@ MUTATIONS = [
      "                if (scanner.Failed() && kLevelOf[0] > 0) {\n"
      "                    failure = scanner.Failure();\n                    break;"),
     ("OnePassDivisionByZeroIgnored", "engine/OnePassEvaluator.cpp",
-     "value, failure.kind) ||\n                failure.Failed()) {", "value, failure.kind)) {"),
+     "failure.kind) ||\n                failure.Failed()) {", "failure.kind)) {"),
     ("OnePassMissingBracketOnlyBelowTheTop", "engine/OnePassEvaluator.cpp",
      "if (depth > 0 && scanner.MatchingClose(", "if (depth > 1 && scanner.MatchingClose("),
     ("OnePassMissingBracketOfTheInnermost", "engine/OnePassEvaluator.cpp",
