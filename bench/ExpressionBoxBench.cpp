@@ -2,7 +2,9 @@
 // texts of any length, so typing in a pasted expression of a million characters must stay
 // usable. And a keystroke that the main window's box completes from a history read from a file
 // of a million lines, read as the window reads it at start-up or on the thread the program
-// reads it on. Runs on the offscreen platform: build/bin/expression_box_bench.
+// reads it on. And Return in the main window, to its result drawn: the calculation, the history
+// entry and the history file written, as the user's Return does. Runs on the offscreen
+// platform: build/bin/expression_box_bench.
 #include "app/CQuorvelDlg.h"
 #include "controls/CSmartCombo.h"
 #include "services/HistoryList.h"
@@ -95,6 +97,47 @@ void CompleteFromTheHistory(benchmark::State& state) {
 }
 
 BENCHMARK(CompleteFromTheHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Return with an expression of the reals set in the box of the main window, whose history holds
+// state.range(0) entries, until the result box has drawn the result; the box is filled again
+// (not timed) for the next round.
+void ReturnToResult(benchmark::State& state) {
+    QTemporaryDir dir;
+    std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", dir.path().toUtf8().constData());
+    {
+        std::ofstream file(dir.filePath(QStringLiteral("history.ini")).toStdString(),
+                           std::ios::binary);
+        for (int i = 0; i < state.range(0); ++i) {
+            file << i << "*3\r\n";
+        }
+    }
+    const QString expression = QStringLiteral("(73.6*52-13.64+94*73)*(6-6+96)");
+    CQuorvelDlg dialog;
+    dialog.Create();
+    dialog.show();
+    static_cast<void>(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* edit = dialog.GetDlgItemAs<CSmartCombo>(IDC_EXPRESSION)->lineEdit();
+    auto* result = dialog.GetDlgItemAs<QLineEdit>(IDC_RESULT);
+    edit->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setText(expression);
+        result->clear();
+        result->repaint();
+        state.ResumeTiming();
+        Key(edit, Qt::Key_Return, QStringLiteral("\r"));
+        result->repaint();
+        state.PauseTiming();
+        if (result->text() != QStringLiteral("1024853.76")) {
+            state.SkipWithError("Return gave no result");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    g_szAppDir[0] = '\0';
+}
+
+BENCHMARK(ReturnToResult)->Arg(10)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

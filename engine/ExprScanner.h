@@ -238,7 +238,11 @@ private:
         const std::uint64_t suffixed = (behind | 0x20) == 'h' ? 1 : 0;
         if (char_class::Is(behind, char_class::kNumberTail) && suffixed == 0) {
             if (behind == '.') {
-                return ScanRealFraction(start, p, decimal, number);
+                const RealRead real = ScanRealFraction(start, p, decimal);
+                if (real.end != nullptr) {
+                    number.SetReal(real.value);
+                }
+                return real.end;
             }
             return ScanOtherRun(start, p, decimal, hex, number);
         }
@@ -284,12 +288,17 @@ private:
         return p;
     }
 
+    // A real literal's end (null when it is none) and its value: returned in two registers,
+    // so that the caller's value is not written here and read back there.
+    struct RealRead {
+        const char* end;
+        double value;
+    };
+
     // The decimal run [start, point) ends at a '.': a real when digits follow. `digits` holds
-    // the run's value, and the fraction's digits are taken into it on the way. Most reals are
-    // short: they are read here without a call, so nothing needs saving around one.
-    [[gnu::noinline]] const char* ScanRealFraction(const char* start, const char* point,
-                                                   std::uint64_t digits,
-                                                   CalcValue<T>& number) const {
+    // the run's value, and the fraction's digits are taken into it on the way.
+    [[gnu::noinline]] RealRead ScanRealFraction(const char* start, const char* point,
+                                                std::uint64_t digits) const {
         const char* end = point + 1;
         while (!AtEnd(end) && IsDigit(*end)) {
             digits = digits * 10u + static_cast<unsigned>(*end - '0');
@@ -297,7 +306,7 @@ private:
         }
         const std::ptrdiff_t decimals = end - point - 1;
         if (decimals == 0) {
-            return nullptr;
+            return RealRead{nullptr, 0.0};
         }
         // With at most 15 digits both the digits as an integer and the power of ten are exact
         // doubles, so one division, rounded as IEEE 754 rounds, gives the nearest.
@@ -306,18 +315,17 @@ private:
                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
             // fewer than 2^63: converted as a signed number, without a test of the top bit
             const auto exact = static_cast<std::int64_t>(digits);
-            number.SetReal(static_cast<double>(exact) / kPowersOfTen[decimals]);
-            return end;
+            return RealRead{end, static_cast<double>(exact) / kPowersOfTen[decimals]};
         }
-        return ScanLongReal(start, point, end, number); // a jump: nothing is kept across it
+        return RealRead{end, ScanLongReal(start, point, end)}; // nothing is kept across the call
     }
 
-    // The nearest double to a literal of more than 15 digits, with '.' whatever the locale.
-    // Out of range means beyond the largest double when the whole part is not zero, else
-    // below the smallest. Returns `end`.
+    // The nearest double to the literal [start, end) of more than 15 digits, with '.' whatever
+    // the locale. Out of range means beyond the largest double when the whole part is not zero,
+    // else below the smallest.
     // from_chars, not strtod: strtod reads on into an exponent and needs a NUL behind the number.
-    [[gnu::noinline]] static const char* ScanLongReal(const char* start, const char* point,
-                                                      const char* end, CalcValue<T>& number) {
+    [[gnu::noinline]] static double ScanLongReal(const char* start, const char* point,
+                                                 const char* end) {
         double value = 0.0;
         const auto result = std::from_chars(start, end, value, std::chars_format::fixed);
         if (result.ec == std::errc::result_out_of_range) {
@@ -326,8 +334,7 @@ private:
                     .find_first_not_of('0') != std::string_view::npos;
             value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
         }
-        number.SetReal(value);
-        return end;
+        return value;
     }
 
     const char* m_cursor;

@@ -53,7 +53,7 @@ constexpr int kNoOperator = TOKEN_NONE;
 // taken, so each level holds one at most, with its left operand.
 template <typename T> struct PendingLevel {
     int op = kNoOperator;
-    CalcValue<T> left;
+    CalcValue<T> left{}; // zeroed, as it is copied even while no operator waits
 };
 
 template <typename T> struct PendingLevels {
@@ -82,11 +82,12 @@ template <typename T> void Assign(CalcValue<T>& to, const CalcValue<T>& from) {
     }
 }
 
+// The left operand is copied whether or not an operator waits: which levels wait changes from
+// one bracket to the next, and a test of it is mispredicted where a copy costs two moves.
 template <typename T> void Assign(PendingLevel<T>& to, const PendingLevel<T>& from) {
     to.op = from.op;
-    if (from.op != kNoOperator) {
-        Assign(to.left, from.left);
-    }
+    to.left.type = from.left.type;
+    std::memcpy(&to.left.dValue, &from.left.dValue, sizeof(double));
 }
 
 template <typename T> void Assign(PendingLevels<T>& to, const PendingLevels<T>& from) {
@@ -107,14 +108,35 @@ template <int... kOperators, typename T>
     return refusal;
 }
 
+// The sum level's operators: '+' and '-' share one path, the shifts follow.
+struct SumOperators {
+    template <typename T>
+    [[gnu::always_inline]] static FailureKind Apply(int op, CalcValue<T>& left,
+                                                    const CalcValue<T>& right) {
+        if (op == '+' || op == '-') {
+            value_arithmetic::AddOrSubtract(op == '-', left, right);
+            return FailureKind::None;
+        }
+        return ApplyOneOf<TOKEN_SHL, TOKEN_SHR>(op, left, right);
+    }
+};
+
+template <int... kOperators> struct OneOf {
+    template <typename T>
+    [[gnu::always_inline]] static FailureKind Apply(int op, CalcValue<T>& left,
+                                                    const CalcValue<T>& right) {
+        return ApplyOneOf<kOperators...>(op, left, right);
+    }
+};
+
 // The level's pending operator, if any, applied to `value`, its right operand; then `token`
 // waits in its place when it is an operator of the level. True when `token` was taken so; the
 // value is then the pending left operand. `refusal` receives the arithmetic's error.
-template <int kLevel, int... kOperators, typename T>
+template <int kLevel, typename Operators, typename T>
 [[gnu::always_inline]] inline bool ApplyLevel(PendingLevel<T>& level, int token, int tokenLevel,
                                               CalcValue<T>& value, FailureKind& refusal) {
     if (level.op != kNoOperator) {
-        refusal = ApplyOneOf<kOperators...>(level.op, level.left, value);
+        refusal = Operators::Apply(level.op, level.left, value);
         if (tokenLevel == kLevel) {
             level.op = token; // the result is the left operand already
             return true;
@@ -187,11 +209,11 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
             // read into a value of its own, which the scanner sees: the operand stays apart
             CalcValue<T> literal;
             p = scanner.ScanLiteral(p, literal);
-            Assign(value, literal);
             if (p == nullptr) {
                 failure = ExprFailure{FailureKind::Syntax, {}};
                 break;
             }
+            Assign(value, literal);
         } else {
             if (c == '(') {
                 openPair(p++, nullptr);
@@ -249,18 +271,18 @@ ExprFailure OnePassEvaluator<T>::Evaluate(std::string_view text, CalcValue<T>& r
             }
             // product = factor { ("*" | "/" | "%") factor }
             const int level = kLevelOf[static_cast<std::size_t>(token)];
-            if (ApplyLevel<3, '*', '/', '%'>(pending.product, token, level, value, failure.kind) ||
+            if (ApplyLevel<3, OneOf<'*', '/', '%'>>(pending.product, token, level, value,
+                                                    failure.kind) ||
                 failure.Failed()) {
                 break;
             }
             // sum = product { ("+" | "-" | "<<" | ">>") product }
-            if (ApplyLevel<2, '+', '-', TOKEN_SHL, TOKEN_SHR>(pending.sum, token, level, value,
-                                                              failure.kind)) {
+            if (ApplyLevel<2, SumOperators>(pending.sum, token, level, value, failure.kind)) {
                 break;
             }
             // expression = sum { ("&" | "|" | "^" | "xor") sum } end
-            if (ApplyLevel<1, '&', '|', '^', TOKEN_XOR>(pending.low, token, level, value,
-                                                        failure.kind)) {
+            if (ApplyLevel<1, OneOf<'&', '|', '^', TOKEN_XOR>>(pending.low, token, level, value,
+                                                               failure.kind)) {
                 break;
             }
             if (token == ')' && depth > 0) {

@@ -5,7 +5,9 @@
 #include "engine/ExprErr.h"
 #include "engine/Tokens.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 // What each binary operator makes of two calculation values; the result replaces the left
 // value. The zero checks of '/' and '%' are the caller's: Divide and Modulo need a divisor
@@ -52,6 +54,31 @@ template <typename T> void Add(CalcValue<T>& left, const CalcValue<T>& right) {
 
 template <typename T> void Subtract(CalcValue<T>& left, const CalcValue<T>& right) {
     Combine(left, right, calc::Subtract<T>, [](double a, double b) { return a - b; });
+}
+
+// a - b as a + (-b), which IEEE 754 defines alike and which integers modulo 2 to the width
+// share: one path for both operators instead of a test between them that the mix of '+' and '-'
+// in a text keeps unforeseeable. A NaN operand is still passed on as written, before the sign
+// of the right one is turned.
+template <typename T>
+void AddOrSubtract(bool subtract, CalcValue<T>& left, const CalcValue<T>& right) {
+    if (BothIntegers(left, right)) {
+        const T addend = subtract ? calc::Negate(right.nValue) : right.nValue;
+        left.SetInteger(calc::Add(left.nValue, addend));
+        return;
+    }
+    const double a = AsReal(left);
+    const double b = AsReal(right);
+    if (std::isnan(a) || std::isnan(b)) {
+        left.SetReal(std::isnan(a) ? a : b);
+        return;
+    }
+    // the sign bit turned by bits: a test here would be a branch as unforeseeable as the one
+    // between the operators
+    const double addend = std::bit_cast<double>(std::bit_cast<std::uint64_t>(b) ^
+                                                (static_cast<std::uint64_t>(subtract) << 63));
+    const double sum = a + addend;
+    left.SetReal(std::isnan(sum) ? calc::DefaultNaN() : sum);
 }
 
 template <typename T> void Multiply(CalcValue<T>& left, const CalcValue<T>& right) {

@@ -8,12 +8,17 @@ namespace {
 const std::string kNaN = "((10.0^200)*(10.0^200)-(10.0^200)*(10.0^200))";
 constexpr std::uint64_t kPositiveNaN = 0x7FF8000000000000;
 constexpr std::uint64_t kOneBits = 0x3FF0000000000000;
+constexpr std::uint64_t kNegativeZero = 0x8000000000000000;
 
 const EvalCase kOperatorCases[] = {
     // Wrap-around.
     {"SumWraps32", "2147483647+1", Width::Bits32, Int(kMin32)},
     {"SumFits64", "2147483647+1", Width::Bits64, Int(2147483648)},
     {"DifferenceWraps32", "-2147483648-1", Width::Bits32, Int(2147483647)},
+    {"DifferenceWraps64", "-9223372036854775807-2", Width::Bits64, Int(9223372036854775807)},
+    {"SubtractingMostNegativeWraps32", "0-(-2147483648)", Width::Bits32, Int(kMin32)},
+    {"SubtractingMostNegativeWraps64", "5-(-9223372036854775808)", Width::Bits64,
+     Int(-9223372036854775803)},
     {"ProductWraps32", "65536*65536", Width::Bits32, Int(0)},
     {"SumWraps64", "9223372036854775807+1", Width::Bits64, Int(kMin64)},
     {"ProductWraps64", "4294967296*4294967296", Width::Bits64, Int(0)},
@@ -120,6 +125,11 @@ const EvalCase kOperatorCases[] = {
     // Reals.
     {"NegativeZero", "-0.0", Width::Both, Real(-0.0)},
     {"ZeroMinusZeroIsPositive", "0-0.0", Width::Both, Real(0.0)},
+    {"NegativeZeroMinusZeroIsNegative", "-0.0-0.0", Width::Both, RealBits(kNegativeZero)},
+    {"NegativeZeroMinusNegativeZeroIsPositive", "-0.0-(-0.0)", Width::Both, RealBits(0)},
+    {"NegativeZeroPlusZeroIsPositive", "-0.0+0.0", Width::Both, RealBits(0)},
+    {"RealMinusInteger", "0.5-1", Width::Both, Real(-0.5)},
+    {"IntegerMinusReal", "1-0.25", Width::Both, Real(0.75)},
     {"MixedSum", "1+0.5", Width::Both, Real(1.5)},
     {"LargeIntegerMeetsReal", "9007199254740993+0.0", Width::Bits64, Real(9007199254740992.0)},
     {"InfinityMinusInfinityIsDefaultNaN", kNaN, Width::Both, RealBits(kDefaultNaN)},
@@ -127,6 +137,9 @@ const EvalCase kOperatorCases[] = {
     {"MinusFlipsTheSignOfNaN", "-" + kNaN, Width::Both, RealBits(kPositiveNaN)},
     {"NaNOperandPassesOnTheLeft", "-" + kNaN + "+1", Width::Both, RealBits(kPositiveNaN)},
     {"NaNOperandPassesOnTheRight", "1*-" + kNaN, Width::Both, RealBits(kPositiveNaN)},
+    // The right operand of '-' passes as written, its sign not turned.
+    {"NaNSubtrahendKeepsItsSign", "1-" + kNaN, Width::Both, RealBits(kDefaultNaN)},
+    {"NegatedNaNSubtrahendKeepsItsSign", "1-(-" + kNaN + ")", Width::Both, RealBits(kPositiveNaN)},
     {"LeftNaNWinsOverRightNaN", "-" + kNaN + "-" + kNaN, Width::Both, RealBits(kPositiveNaN)},
     // The power keeps the standard pow's answers for NaN operands: x^0, x^-0.0 and 1^y are 1.
     {"NaNToThePowerZeroIsOne", "((10.0^400)-(10.0^400))^0", Width::Both, RealBits(kOneBits)},
