@@ -213,71 +213,50 @@ private:
     // more digits. An integer's value is taken modulo 2 to the width, digit by digit, like an
     // unchecked accumulation (modulo 2^64 first, which 2 to the width divides). Returns the
     // literal's end, or null when the text at `p` is no literal (a point without digits behind
-    // it, digits and letters that make no literal).
-    //
-    // The decimal run is taken both as decimal and as hexadecimal digits, so that a plain
-    // integer and one like 12h end alike, with no test on which they are: a mix of both would
-    // keep that test unforeseeable. Only a run that goes on with a hex letter, a '.' or an 'x'
-    // takes another way.
+    // it, digits and letters that make no literal). Most literals are plain decimal integers,
+    // read in this first loop.
     const char* ScanNumber(const char* p, CalcValue<T>& number) const {
         const char* const start = p;
-        std::uint64_t decimal = 0;
-        std::uint64_t hex = 0;
+        std::uint64_t digits = 0;
         do {
-            const auto digit = static_cast<unsigned>(*p - '0');
-            decimal = decimal * 10u + digit;
-            hex = hex * 16u + digit;
+            digits = digits * 10u + static_cast<unsigned>(*p - '0');
             ++p;
         } while (!AtEnd(p) && IsDigit(*p));
-        if (AtEnd(p)) {
-            number.SetInteger(static_cast<T>(static_cast<Unsigned>(decimal)));
+        if (AtEnd(p) || !char_class::Is(*p, char_class::kNumberTail)) {
+            number.SetInteger(static_cast<T>(static_cast<Unsigned>(digits)));
             return p;
         }
-        const char behind = *p;
-        // 1 for an 'h', else 0; arithmetic on the byte, not a look-up, so the value waits little
-        const std::uint64_t suffixed = (behind | 0x20) == 'h' ? 1 : 0;
-        if (char_class::Is(behind, char_class::kNumberTail) && suffixed == 0) {
-            if (behind == '.') {
-                const RealRead real = ScanRealFraction(start, p, decimal);
-                if (real.end != nullptr) {
-                    number.SetReal(real.value);
-                }
-                return real.end;
+        if (*p == '.') {
+            const RealRead real = ScanRealFraction(start, p, digits);
+            if (real.end != nullptr) {
+                number.SetReal(real.value);
             }
-            return ScanOtherRun(start, p, decimal, hex, number);
+            return real.end;
         }
-        // Chosen by a mask, not a test: the compiler would make `suffixed ? hex : decimal` a
-        // branch, missed at every change between the two forms.
-        const std::uint64_t hexMask = 0 - suffixed;
-        number.SetInteger(
-            static_cast<T>(static_cast<Unsigned>((hex & hexMask) | (decimal & ~hexMask))));
-        return p + suffixed;
+        Unsigned value = static_cast<Unsigned>(digits);
+        p = ScanHexInteger(start, p, value);
+        number.SetInteger(static_cast<T>(value));
+        return p;
     }
 
-    // The decimal run [start, p) goes on with a hex letter or an 'x' at `p`; `decimal` and
-    // `hex` hold the run's value read in either base.
-    [[gnu::noinline]] const char* ScanOtherRun(const char* start, const char* p,
-                                               std::uint64_t decimal, std::uint64_t hex,
-                                               CalcValue<T>& number) const {
+    // The decimal run [start, p) goes on with a hex letter, 'h' or 'x' at `p`; `value` holds
+    // the run's decimal value.
+    [[gnu::noinline]] const char* ScanHexInteger(const char* start, const char* p,
+                                                 Unsigned& value) const {
         if (*p == 'x' || *p == 'X') {
             if (p != start + 1 || *start != '0') {
-                number.SetInteger(static_cast<T>(static_cast<Unsigned>(decimal)));
                 return p; // a decimal integer; the x begins a name
             }
             const char* const digits = p + 1;
-            Unsigned value = 0;
             p = ScanHexDigits(digits, value);
-            number.SetInteger(static_cast<T>(value));
             return p != digits ? p : nullptr;
         }
-        auto value = static_cast<Unsigned>(hex);
-        p = ScanHexDigits(p, value);
-        number.SetInteger(static_cast<T>(value));
+        p = ScanHexDigits(start, value);
         return !AtEnd(p) && (*p == 'h' || *p == 'H') ? p + 1 : nullptr;
     }
 
-    // The hexadecimal digits from `p` on, taken into `value`; returns their end.
     const char* ScanHexDigits(const char* p, Unsigned& value) const {
+        value = 0;
         for (; !AtEnd(p); ++p) {
             const unsigned digit = kHexValues[static_cast<unsigned char>(*p)];
             if (digit == kNoHexDigit) {
