@@ -79,6 +79,12 @@ const EvalCase kLiteralCases[] = {
     {"HexSuffixUpperH", "1fH", Width::Both, Int(31)},
     {"Decimal", "31", Width::Both, Int(31)},
     {"HexSuffixWithLeadingZero", "0FFh", Width::Both, Int(255)},
+    // Decimal digits alone before the h: the run must be read as hexadecimal all the same.
+    {"HexSuffixOfDecimalDigits", "12h+10", Width::Both, Int(28)},
+    {"HexSuffixUpperHOfDecimalDigits", "(10H)", Width::Both, Int(16)},
+    {"HexSuffixOfDecimalDigitsWrapsAt32Bits", "100000001h", Width::Bits32, Int(1)},
+    {"HexSuffixOfDecimalDigitsIn64Bits", "100000001h", Width::Bits64, Int(4294967297)},
+    {"DecimalBeforeAnotherLetter", "12g", Width::Both, Error("Unknown Identifier: g")},
     {"HexStartingWithLetterIsIdentifier", "FFh", Width::Both, Error("Unknown Identifier: FFh")},
     {"ExponentIsNoPartOfANumber", "1e3", Width::Both, Error("Expression Error")},
     {"ExponentAfterRealIsIdentifier", "1.5e3", Width::Both, Error("Unknown Identifier: e3")},
