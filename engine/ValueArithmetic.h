@@ -59,7 +59,8 @@ template <typename T> void Subtract(CalcValue<T>& left, const CalcValue<T>& righ
 // a - b as a + (-b), which IEEE 754 defines alike and which integers modulo 2 to the width
 // share: one path for both operators instead of a test between them that the mix of '+' and '-'
 // in a text keeps unforeseeable. A NaN operand is still passed on as written, before the sign
-// of the right one is turned.
+// of the right one is turned. Combine's rule is written out here, not called: its two NaN tests
+// and the lambdas made the reals set 7% slower in the batch.
 template <typename T>
 void AddOrSubtract(bool subtract, CalcValue<T>& left, const CalcValue<T>& right) {
     if (BothIntegers(left, right)) {
